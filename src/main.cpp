@@ -1,0 +1,24 @@
+// Entry point: the command line, then the run in a window or headless.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/App.hpp"
+#include "platform/CommandLine.hpp"
+#include "shell/GameSetup.hpp"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = ParseCommandLine(args, &error);
+    if (!options) {
+        std::fprintf(stderr, "game: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(CommandLineHelp(), stdout);
+        return 0;
+    }
+    RegisterGameTypes();
+    return RunApp(*options, MakeGameHooks());
+}

@@ -1,0 +1,142 @@
+// The run: set-up from the options, the frame loop, the play script and the final screenshot.
+#include "platform/App.hpp"
+
+#include <cstdio>
+
+#include "platform/Audio.hpp"
+#include "platform/DataFolder.hpp"
+#include "platform/Device.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Log.hpp"
+#include "platform/PlayScript.hpp"
+#include "platform/Resources.hpp"
+#include "platform/SettingsStore.hpp"
+#include "platform/Time.hpp"
+#include "platform/Trace.hpp"
+
+namespace {
+
+constexpr float kDefaultHeadlessSeconds = 10.0f;
+
+void ApplyOptions(const AppOptions& o) {
+    if (!o.lang.empty()) Device::SetLanguageOverride(o.lang);
+    if (o.safeArea) Device::SetSafeArea(*o.safeArea);
+    Device::SetReachable(!o.offline);
+    Device::SetBrowserEnabled(!o.headless);
+    if (!o.dataDir.empty()) DataFolder::SetPath(o.dataDir);
+    for (auto it = o.resources.rbegin(); it != o.resources.rend(); ++it) Resources::Get().AddRootFront(*it);
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& options, const GameHooks& hooks) {
+    if (!options.trace.empty()) {
+        std::string error;
+        if (!Trace::OpenFile(options.trace, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    ApplyOptions(options);
+
+    std::optional<PlayScript> script;
+    if (!options.play.empty()) {
+        std::string error;
+        script = PlayScript::Load(options.play, &error);
+        if (!script) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+
+    auto store = SettingsStore::Open(DataFolder::File("prefs.sqlite3"));
+    SettingsStore::SetCurrent(store.get());
+
+    std::unique_ptr<Presenter> presenter;
+    if (hooks.createPresenter) {
+        std::string error;
+        presenter = hooks.createPresenter(options, &error);
+        if (!presenter && !error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            if (!options.headless) return 2;
+        }
+    }
+    if (!presenter && !options.headless) {
+        std::fprintf(stderr, "the game cannot open a window here; run it with --headless\n");
+        return 2;
+    }
+    // Sound: the device in a window (silent when it cannot open), none headless; closed on every way out.
+    Audio::Get().Open(options.headless);
+    struct AudioCloser { ~AudioCloser() { Audio::Get().Close(); } } audioCloser;
+
+    Engine engine;
+    Time::Reset();
+    if (hooks.beforeFirstScene) hooks.beforeFirstScene(engine, options);
+
+    std::string first = options.scene;
+    if (first.empty() && hooks.firstScene) first = hooks.firstScene(options);
+    if (first.empty() && !engine.buildScenes().empty()) first = engine.buildScenes().front();
+    if (first.empty() || !engine.HasScene(first)) {
+        std::fprintf(stderr, "unknown scene \"%s\" (scenes/build.json lists the scenes)\n", first.c_str());
+        return 2;
+    }
+    std::string errors;
+    if (!engine.LoadSceneNow(first, &errors)) {
+        std::fprintf(stderr, "%s\n", errors.c_str());
+        return 2;
+    }
+
+    PlayScript::ScreenshotFn screenshot;
+    if (presenter) {
+        screenshot = [&](const std::filesystem::path& file, std::string* error) {
+            return presenter->Screenshot(engine, file, error);
+        };
+    }
+
+    const bool limited = options.frames >= 0 || options.seconds >= 0;
+    const float seconds = options.seconds >= 0 ? options.seconds : (script ? -1.0f : kDefaultHeadlessSeconds);
+    const double startTime = Time::time;
+    int64_t framesRun = 0;
+    bool scriptDone = !script;
+    int exitCode = 0;
+    for (;;) {
+        if (presenter && !presenter->PumpEvents(engine)) break;
+        if (script && !scriptDone) {
+            switch (script->Step(engine, screenshot)) {
+                case PlayScript::Status::Failed:
+                    std::fprintf(stderr, "%s\n", script->error().c_str());
+                    Log::Error(script->error());
+                    return 1;
+                case PlayScript::Status::Finished:
+                    scriptDone = true;
+                    break;
+                case PlayScript::Status::Running:
+                    break;
+            }
+        }
+        if (options.headless || limited) {
+            if (options.frames >= 0 && framesRun >= options.frames) break;
+            if (seconds >= 0 && Time::time - startTime + 1e-6 >= seconds) break;
+            if (scriptDone && !limited && script) break;
+        }
+        if (Device::quitRequested()) break;
+        const float dt = presenter ? presenter->FrameSeconds() : 1.0f / static_cast<float>(Time::targetFrameRate);
+        engine.Frame(dt);
+        ++framesRun;
+        if (presenter) presenter->Present(engine);
+    }
+
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (!screenshot) {
+            std::fprintf(stderr, "screenshots are not available in this run\n");
+            exitCode = 1;
+        } else if (!screenshot(options.screenshot, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            exitCode = 1;
+        }
+    }
+    SettingsStore::SetCurrent(nullptr);
+    Trace::Close();
+    return exitCode;
+}

@@ -1,0 +1,229 @@
+// The music and effect players over SDL_mixer, or over no device at all (headless runs and tests).
+#include "platform/Audio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/Log.hpp"
+#include "platform/Resources.hpp"
+#include "platform/Trace.hpp"
+
+namespace {
+
+constexpr int kFirstChannels = 32;
+constexpr int kMostChannels = 256;
+
+float Clamp01(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }  // NaN → 0
+
+int MixVolume(float v) { return static_cast<int>(std::lround(Clamp01(v) * MIX_MAX_VOLUME)); }
+
+// Volumes go to the trace as written (0.3, not 0.30000001).
+double TraceVolume(float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; }
+
+void TraceSound(const char* player, const char* action, std::string_view clip, float volume) {
+    if (clip.empty())
+        Trace::Emit("sound", {{"player", player}, {"action", action}, {"volume", TraceVolume(volume)}});
+    else
+        Trace::Emit("sound", {{"player", player}, {"action", action}, {"clip", clip}, {"volume", TraceVolume(volume)}});
+}
+
+}  // namespace
+
+// The open device: loaded clips and the mixing channels' volume rates.
+struct Audio::Mixer {
+    std::map<std::string, Mix_Chunk*, std::less<>> chunks;
+    std::map<std::string, Mix_Music*, std::less<>> tracks;
+    std::vector<float> channelRates;
+
+    static std::unique_ptr<Mixer> Open(std::string* error) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            *error = SDL_GetError();
+            return nullptr;
+        }
+        Mix_Init(MIX_INIT_OGG);  // without it .ogg clips fail to load, each logged
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            *error = Mix_GetError();
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return nullptr;
+        }
+        std::unique_ptr<Mixer> mixer(new Mixer);
+        mixer->channelRates.assign(Mix_AllocateChannels(kFirstChannels), 1.0f);
+        return mixer;
+    }
+
+    ~Mixer() {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        for (auto& [clip, chunk] : chunks) Mix_FreeChunk(chunk);
+        for (auto& [clip, track] : tracks) Mix_FreeMusic(track);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    // Loads a clip once; a file the mixer cannot read is logged once and stays null.
+    template <class T, class LoadFn>
+    static T* Load(std::map<std::string, T*, std::less<>>& cache, std::string_view clip, const std::string& file, LoadFn load) {
+        if (auto it = cache.find(clip); it != cache.end()) return it->second;
+        T* loaded = load(file.c_str());
+        if (!loaded) Log::Error("cannot play sound file " + file + ": " + Mix_GetError());
+        cache.emplace(std::string(clip), loaded);
+        return loaded;
+    }
+
+    bool PlayMusic(std::string_view clip, const std::string& file, float volume, bool paused) {
+        Mix_Music* track = Load(tracks, clip, file, Mix_LoadMUS);
+        if (!track) return false;
+        // Started paused at volume 0, so not one buffer sounds before the pause.
+        Mix_VolumeMusic(paused ? 0 : MixVolume(volume));
+        if (Mix_PlayMusic(track, -1) != 0) {
+            Log::Error("cannot play sound file " + file + ": " + Mix_GetError());
+            return false;
+        }
+        if (paused) Mix_PauseMusic();
+        Mix_VolumeMusic(MixVolume(volume));
+        return true;
+    }
+
+    bool PlayEffect(std::string_view clip, const std::string& file, float rate, float base, bool paused) {
+        Mix_Chunk* chunk = Load(chunks, clip, file, Mix_LoadWAV);
+        if (!chunk) return false;
+        const int channel = FreeChannel();
+        if (channel < 0) {
+            Log::Error("no free channel for sound \"" + std::string(clip) + "\"");
+            return false;
+        }
+        channelRates[channel] = rate;
+        Mix_Volume(channel, paused ? 0 : MixVolume(base * rate));
+        if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+            Log::Error("cannot play sound file " + file + ": " + Mix_GetError());
+            return false;
+        }
+        if (paused) Mix_Pause(channel);
+        Mix_Volume(channel, MixVolume(base * rate));
+        return true;
+    }
+
+    // A channel that plays nothing, allocating more while the mix is full.
+    int FreeChannel() {
+        for (;;) {
+            const int count = static_cast<int>(channelRates.size());
+            for (int c = 0; c < count; ++c)
+                if (!Mix_Playing(c)) return c;
+            if (count >= kMostChannels) return -1;
+            channelRates.resize(Mix_AllocateChannels(count * 2), 1.0f);
+        }
+    }
+
+    void SetEffectVolume(float base) {
+        for (size_t c = 0; c < channelRates.size(); ++c) Mix_Volume(static_cast<int>(c), MixVolume(base * channelRates[c]));
+    }
+};
+
+Audio& Audio::Get() {
+    static Audio audio;
+    return audio;
+}
+
+Audio::Audio() = default;
+Audio::~Audio() = default;
+
+bool Audio::Open(bool silent) {
+    Close();
+    if (silent) return true;
+    std::string error;
+    mixer_ = Mixer::Open(&error);
+    if (!mixer_) {
+        Log::Error("no sound device (" + error + "); the game goes on silent");
+        return false;
+    }
+    return true;
+}
+
+void Audio::Close() {
+    mixer_.reset();
+    known_.clear();
+    music_.clear();
+    musicRate_ = 1.0f;
+    musicVolume_ = 1.0f;
+    effectVolume_ = 1.0f;
+    paused_ = false;
+}
+
+const std::string* Audio::File(std::string_view clip) {
+    auto it = known_.find(clip);
+    if (it == known_.end()) {
+        auto file = Resources::Get().Find(clip, ResourceKind::Sound);
+        if (!file) Log::Error("no sound \"" + std::string(clip) + "\" in any resource root");
+        it = known_.emplace(std::string(clip), file ? file->string() : std::string()).first;
+    }
+    return it->second.empty() ? nullptr : &it->second;
+}
+
+void Audio::PlayMusic(std::string_view clip, float rate) {
+    if (clip.empty() || clip == music_) return;
+    const std::string* file = File(clip);
+    if (!file) return;
+    if (mixer_ && !mixer_->PlayMusic(clip, *file, musicVolume_ * rate, paused_)) return;
+    music_ = std::string(clip);
+    musicRate_ = rate;
+    TraceSound("music", "play", music_, musicVolume_);
+}
+
+void Audio::StopMusic() {
+    if (mixer_) Mix_HaltMusic();
+    TraceSound("music", "stop", music_, musicVolume_);
+    music_.clear();
+}
+
+void Audio::PlayEffect(std::string_view clip, float rate) {
+    if (clip.empty()) return;
+    const std::string* file = File(clip);
+    if (!file) return;
+    if (mixer_ && !mixer_->PlayEffect(clip, *file, rate, effectVolume_, paused_)) return;
+    TraceSound("effect", "play", clip, effectVolume_);
+}
+
+void Audio::StopEffects() {
+    if (mixer_) Mix_HaltChannel(-1);
+    TraceSound("effect", "stop", {}, effectVolume_);
+}
+
+void Audio::SetMusicVolume(float volume) {
+    musicVolume_ = Clamp01(volume);
+    if (mixer_) Mix_VolumeMusic(MixVolume(musicVolume_ * musicRate_));
+    TraceSound("music", "volume", music_, musicVolume_);
+}
+
+void Audio::SetEffectVolume(float volume) {
+    effectVolume_ = Clamp01(volume);
+    if (mixer_) mixer_->SetEffectVolume(effectVolume_);
+    TraceSound("effect", "volume", {}, effectVolume_);
+}
+
+void Audio::Pause() {
+    if (paused_) return;
+    paused_ = true;
+    if (mixer_) {
+        Mix_PauseMusic();
+        Mix_Pause(-1);
+    }
+    TraceSound("music", "pause", music_, musicVolume_);
+    TraceSound("effect", "pause", {}, effectVolume_);
+}
+
+void Audio::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    if (mixer_) {
+        Mix_ResumeMusic();
+        Mix_Resume(-1);
+    }
+    TraceSound("music", "resume", music_, musicVolume_);
+    TraceSound("effect", "resume", {}, effectVolume_);
+}

@@ -1,0 +1,26 @@
+// The persistent data folder and whole-file reads and crash-safe writes.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class DataFolder {
+public:
+    // Overrides the folder (--data-dir); an empty path goes back to the default.
+    static void SetPath(std::filesystem::path path);
+    // $XDG_DATA_HOME/slip-away/, else $HOME/.local/share/slip-away/; created on first use.
+    static const std::filesystem::path& Path();
+    static std::filesystem::path File(std::string_view name);
+
+    // Makes the next atomic writes stop after the temporary file is written, as a crash there would.
+    static void SetFailBeforeRenameForTests(bool fail);
+};
+
+// Writes the whole file through a temporary file in the same folder, flushed and renamed over the
+// target, so the target holds either the old or the new bytes. On failure the target is untouched
+// and `error` (when given) says what failed and where.
+bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error);
+
+// The whole file, or nullopt when it is absent or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);

@@ -1,0 +1,123 @@
+// The running engine: the active scene and the objects that survive scene loads, the frame loop
+// (fixed steps, updates, sequences, delayed calls, tweens), pointer input and deferred scene loads.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Bindings.hpp"
+#include "platform/Sequence.hpp"
+#include "platform/Tween.hpp"
+
+class GameObject;
+class Component;
+class PointerInput;
+class TriggerContacts;
+struct Operation;
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The one engine of the program (the most recently created one).
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // --- objects ---
+    // A new active object: a child of `parent`, or a root of the active scene.
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // Ends the object and its children at the end of the frame (at once they stop being found).
+    void Destroy(GameObject* object);
+    // The root object (with its children) stays when another scene loads.
+    void DontDestroyOnLoad(GameObject* object);
+    // Scene roots then the survivors, in drawing order.
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    // The frontmost-in-tree-order object at a path "A/B/C" (first segment a root name), active or not.
+    GameObject* Find(std::string_view path) const;
+    // The first object (depth first, drawing order) with that name, active only unless asked.
+    GameObject* FindByName(std::string_view name, bool includeInactive = false) const;
+
+    // --- scenes ---
+    // Names of the scenes in build order (from "scenes/build.json").
+    const std::vector<std::string>& buildScenes() const;
+    bool HasScene(std::string_view name) const;
+    // Requests a load at the end of this frame. An unknown scene is logged and changes nothing.
+    void LoadScene(std::string_view name);
+    void LoadScene(int buildIndex);
+    // Loads at once (start-up, tests). Returns false with the errors joined when the scene is broken.
+    bool LoadSceneNow(std::string_view name, std::string* errors = nullptr);
+    const std::string& activeSceneName() const { return activeScene_; }
+    int activeSceneBuildIndex() const;
+    bool sceneLoadPending() const { return !pendingScene_.empty(); }
+    // Called after every scene load with the scene's name.
+    void OnSceneLoaded(std::function<void(const std::string&)> listener);
+
+    // --- time ---
+    // One frame of `seconds` (capped): fixed steps, updates, sequences, delayed calls, tweens, end of frame.
+    void Frame(float seconds);
+
+    // --- services ---
+    TweenSystem& tweens() { return tweens_; }
+    PointerInput& input() { return *input_; }
+    TriggerContacts& triggers() { return *triggers_; }
+
+    // --- used by components ---
+    void StartSequence(Component& owner, Sequence sequence);
+    void StopSequences(Component& owner);
+    void Invoke(Component& owner, const Operation& operation, BindArg argument, float seconds);
+    size_t runningSequenceCount() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneLoader;
+    void Register(Component& component);
+    void AwakeAndEnable(GameObject& object);
+    void WakeTree(GameObject& object);  // the object and its active descendants, parents first
+    void DisableTree(GameObject& object);
+    void EndComponent(Component& component);
+    void RunStarts();
+    void FixedStep();
+    void RunUpdates();
+    void RunSequences();
+    void RunInvokes();
+    void EndOfFrame();
+    void UnloadScene();
+    void AddRoot(GameObject* object);
+    void RemoveRoot(GameObject* object);
+
+    struct Running {
+        Component* owner;
+        Sequence::Handle handle;
+    };
+    struct Delayed {
+        Component* owner;
+        const Operation* operation;
+        BindArg argument;
+        double due;
+    };
+
+    std::vector<std::unique_ptr<GameObject>> objects_;  // every object of the scene and the survivors
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> components_;                // live components in creation order
+    std::vector<Component*> toStart_;
+    std::vector<Running> sequences_;
+    std::vector<Delayed> delayed_;
+    std::vector<GameObject*> toDestroy_;
+    std::vector<std::function<void(const std::string&)>> sceneListeners_;
+    TweenSystem tweens_;
+    std::unique_ptr<PointerInput> input_;
+    std::unique_ptr<TriggerContacts> triggers_;
+    mutable std::vector<std::string> buildScenes_;
+    mutable bool buildScenesRead_ = false;
+    std::string activeScene_;
+    std::string pendingScene_;
+    float fixedAccumulator_ = 0;
+    bool componentsDirty_ = false;
+    bool lifecycleSuspended_ = false;  // while a scene is being built
+};

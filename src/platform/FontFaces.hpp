@@ -1,0 +1,32 @@
+// The font faces texts are drawn with, found through fontconfig: one Noto Sans CJK face per language,
+// plus any family a text names.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A face inside a font file (a .ttc collection holds several faces, one per region).
+struct FontFace {
+    std::string family;
+    std::string file;
+    int index = 0;
+};
+
+// A text's `font` field chooses its face:
+//   ""    the face of the system language (Japanese, and English or any other language: JP; Korean: KR;
+//         Chinese and Simplified Chinese: SC; Traditional Chinese: TC);
+//   "jp", "ko", "zh", "tw"   the JP, KR, SC or TC face whatever the language;
+//   anything else            a fontconfig family name ("Noto Serif CJK JP"); a family that is not installed
+//                            is logged once and falls back to the language's face.
+class FontFaces {
+public:
+    // Finds the four language faces; false with a message naming the package when one is missing.
+    bool Load(std::string* error);
+    const FontFace& ForText(std::string_view font);
+
+private:
+    const FontFace& ForLanguage() const;
+    FontFace japanese_, korean_, simplified_, traditional_;
+    std::map<std::string, std::optional<FontFace>, std::less<>> named_;  // by the name a text gave; empty: not installed
+};

@@ -1,0 +1,336 @@
+// Play-script parsing and the per-frame runner.
+#include "platform/PlayScript.hpp"
+
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/DataFolder.hpp"
+#include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Graphic.hpp"
+#include "platform/PointerInput.hpp"
+#include "platform/Resources.hpp"
+#include "platform/Time.hpp"
+#include "platform/Trace.hpp"
+
+namespace {
+
+constexpr int kDragFrames = 12;  // a drag moves the pointer over this many frames
+
+using Kind = ScriptCommand::Kind;
+
+struct Syntax {
+    Kind kind;
+    size_t minArgs, maxArgs;
+    const char* usage;
+};
+
+const std::map<std::string, Syntax, std::less<>>& Commands() {
+    static const std::map<std::string, Syntax, std::less<>> commands = {
+        {"tap", {Kind::Tap, 1, 1, "tap NAME|X,Y"}},
+        {"drag", {Kind::Drag, 2, 2, "drag FROM TO"}},
+        {"press", {Kind::Press, 1, 1, "press NAME|X,Y"}},
+        {"move", {Kind::Move, 1, 1, "move NAME|X,Y"}},
+        {"release", {Kind::Release, 1, 1, "release NAME|X,Y"}},
+        {"wait", {Kind::Wait, 1, 1, "wait SECONDS"}},
+        {"frames", {Kind::Frames, 1, 1, "frames N"}},
+        {"wait-scene", {Kind::WaitScene, 1, 2, "wait-scene NAME [TIMEOUT]"}},
+        {"expect-scene", {Kind::ExpectScene, 1, 1, "expect-scene NAME"}},
+        {"expect-active", {Kind::ExpectActive, 2, 2, "expect-active NAME true|false"}},
+        {"expect-text", {Kind::ExpectText, 2, 2, "expect-text NAME TEXT"}},
+        {"screenshot", {Kind::Screenshot, 1, 1, "screenshot FILE"}},
+        {"dump", {Kind::Dump, 1, 1, "dump FILE"}},
+    };
+    return commands;
+}
+
+std::optional<float> Number(std::string_view s) {
+    float value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<Vec2> Point(std::string_view s) {
+    const auto comma = s.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    auto x = Number(s.substr(0, comma));
+    auto y = Number(s.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    return Vec2{*x, *y};
+}
+
+void FrontmostNamed(GameObject* o, std::string_view name, GameObject*& found) {
+    if (!o->activeInHierarchy()) return;
+    if (o->name() == name) found = o;  // later in drawing order is further in front
+    for (GameObject* child : o->children()) FrontmostNamed(child, name, found);
+}
+
+GameObject* FindTarget(const Engine& engine, const std::string& name, bool activeOnly) {
+    if (name.find('/') != std::string::npos) {
+        GameObject* o = engine.Find(name);
+        return (o && (!activeOnly || o->activeInHierarchy())) ? o : nullptr;
+    }
+    GameObject* found = nullptr;
+    for (GameObject* root : engine.roots()) FrontmostNamed(root, name, found);
+    return found ? found : (activeOnly ? nullptr : engine.FindByName(name, true));
+}
+
+nlohmann::json DumpObject(const GameObject& o) {
+    nlohmann::ordered_json j;
+    const auto& t = o.transform;
+    j["name"] = o.name();
+    j["active"] = o.activeSelf();
+    j["position"] = {t.localPosition.x, t.localPosition.y, t.localPosition.z};
+    j["scale"] = {t.localScale.x, t.localScale.y};
+    j["rotation"] = t.localRotationZ;
+    const Vec2 size = t.Size();
+    j["size"] = {size.x, size.y};
+    if (auto* image = o.GetComponent<ImageComponent>()) {
+        j["image"] = image->sprite ? nlohmann::json(image->sprite->path()) : nlohmann::json(nullptr);
+        j["color"] = {image->color.r, image->color.g, image->color.b, image->color.a};
+    }
+    if (auto* text = o.GetComponent<TextComponent>()) {
+        j["text"] = text->text;
+        j["color"] = {text->color.r, text->color.g, text->color.b, text->color.a};
+    }
+    nlohmann::json children = nlohmann::json::array();
+    for (const GameObject* child : o.children()) children.push_back(DumpObject(*child));
+    if (!children.empty()) j["children"] = children;
+    return j;
+}
+
+}  // namespace
+
+std::optional<PlayScript> PlayScript::Load(const std::filesystem::path& file, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (error) *error = file.string() + ": cannot read the play script";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string(), error);
+}
+
+std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string fileName, std::string* error) {
+    PlayScript script;
+    script.fileName_ = std::move(fileName);
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string word;
+        if (!(words >> word)) continue;
+        auto fail = [&](const std::string& message) {
+            if (error) *error = script.fileName_ + ":" + std::to_string(number) + ": " + message;
+            return std::nullopt;
+        };
+        auto it = Commands().find(word);
+        if (it == Commands().end()) return fail("unknown command \"" + word + "\"");
+        const Syntax& syntax = it->second;
+        ScriptCommand command{syntax.kind, number, {}};
+        if (syntax.kind == Kind::ExpectText) {
+            std::string name;
+            words >> name;
+            std::string rest;
+            std::getline(words, rest);
+            rest.erase(0, rest.find_first_not_of(" \t"));
+            if (name.empty() || rest.empty()) return fail(std::string("usage: ") + syntax.usage);
+            command.args = {name, rest};
+        } else {
+            while (words >> word) command.args.push_back(word);
+            if (command.args.size() < syntax.minArgs || command.args.size() > syntax.maxArgs)
+                return fail(std::string("usage: ") + syntax.usage);
+        }
+        const auto& a = command.args;
+        switch (syntax.kind) {
+            case Kind::Wait:
+                if (!Number(a[0]) || *Number(a[0]) < 0) return fail("wait takes a number of seconds, not \"" + a[0] + "\"");
+                break;
+            case Kind::Frames:
+                if (!Number(a[0]) || *Number(a[0]) < 0 || *Number(a[0]) != static_cast<int>(*Number(a[0])))
+                    return fail("frames takes a whole number, not \"" + a[0] + "\"");
+                break;
+            case Kind::WaitScene:
+                if (a.size() == 2 && (!Number(a[1]) || *Number(a[1]) <= 0))
+                    return fail("wait-scene takes a timeout in seconds, not \"" + a[1] + "\"");
+                break;
+            case Kind::ExpectActive:
+                if (a[1] != "true" && a[1] != "false") return fail("expect-active takes true or false, not \"" + a[1] + "\"");
+                break;
+            default:
+                break;
+        }
+        script.commands_.push_back(std::move(command));
+    }
+    return script;
+}
+
+std::optional<Vec2> PlayScript::ResolvePoint(Engine& engine, const std::string& target, std::string* error) {
+    if (auto p = Point(target)) return p;
+    GameObject* o = FindTarget(engine, target, true);
+    if (!o) {
+        if (error) *error = "no active object named \"" + target + "\"";
+        return std::nullopt;
+    }
+    return o->transform.WorldCenter();
+}
+
+std::string PlayScript::DumpTree(const Engine& engine) {
+    nlohmann::ordered_json j;
+    j["scene"] = engine.activeSceneName();
+    nlohmann::json roots = nlohmann::json::array();
+    for (const GameObject* root : engine.roots()) roots.push_back(DumpObject(*root));
+    j["objects"] = roots;
+    return j.dump(1);
+}
+
+PlayScript::Status PlayScript::Fail(const ScriptCommand& command, const std::string& message) {
+    error_ = fileName_ + ":" + std::to_string(command.line) + ": " + message;
+    return Status::Failed;
+}
+
+PlayScript::Status PlayScript::Step(Engine& engine, const ScreenshotFn& screenshot) {
+    constexpr double kEpsilon = 1e-6;
+    PointerInput& input = engine.input();
+    while (next_ < commands_.size()) {
+        const ScriptCommand& c = commands_[next_];
+        const auto& a = c.args;
+        auto point = [&](const std::string& target, Vec2& out) {
+            std::string why;
+            auto p = ResolvePoint(engine, target, &why);
+            if (!p) return false;
+            out = *p;
+            return true;
+        };
+        auto trace = [&](const char* what, Vec2 p) { Trace::Emit("input", {{"what", what}, {"x", p.x}, {"y", p.y}}); };
+        switch (c.kind) {
+            case Kind::Tap:
+                if (phase_ == 0) {
+                    if (!point(a[0], from_)) return Fail(c, "no active object named \"" + a[0] + "\"");
+                    trace("tap", from_);
+                    input.Press(from_);
+                    phase_ = 1;
+                    return Status::Running;
+                }
+                input.Release(from_);
+                phase_ = 0;
+                ++next_;
+                return Status::Running;
+            case Kind::Drag:
+                if (phase_ == 0) {
+                    if (!point(a[0], from_)) return Fail(c, "no active object named \"" + a[0] + "\"");
+                    if (!point(a[1], to_)) return Fail(c, "no active object named \"" + a[1] + "\"");
+                    Trace::Emit("input", {{"what", "drag"}, {"x", from_.x}, {"y", from_.y}, {"toX", to_.x}, {"toY", to_.y}});
+                    input.Press(from_);
+                    phase_ = 1;
+                    framesLeft_ = kDragFrames;
+                    return Status::Running;
+                }
+                if (framesLeft_ > 0) {
+                    const float f = 1.0f - static_cast<float>(framesLeft_ - 1) / kDragFrames;
+                    input.Move(from_ + (to_ - from_) * f);
+                    --framesLeft_;
+                    return Status::Running;
+                }
+                input.Release(to_);
+                phase_ = 0;
+                ++next_;
+                return Status::Running;
+            case Kind::Press:
+            case Kind::Move:
+            case Kind::Release: {
+                Vec2 p;
+                if (!point(a[0], p)) return Fail(c, "no active object named \"" + a[0] + "\"");
+                if (c.kind == Kind::Press) {
+                    trace("press", p);
+                    input.Press(p);
+                } else if (c.kind == Kind::Move) {
+                    trace("move", p);
+                    input.Move(p);
+                } else {
+                    trace("release", p);
+                    input.Release(p);
+                }
+                ++next_;
+                return Status::Running;
+            }
+            case Kind::Wait:
+                if (waitUntil_ < 0) waitUntil_ = Time::time + *Number(a[0]);
+                if (Time::time + kEpsilon < waitUntil_) return Status::Running;
+                waitUntil_ = -1;
+                ++next_;
+                continue;
+            case Kind::Frames:
+                if (phase_ == 0) {
+                    framesLeft_ = static_cast<int>(*Number(a[0]));
+                    phase_ = 1;
+                }
+                if (framesLeft_ > 0) {
+                    --framesLeft_;
+                    return Status::Running;
+                }
+                phase_ = 0;
+                ++next_;
+                continue;
+            case Kind::WaitScene: {
+                if (waitUntil_ < 0) waitUntil_ = Time::time + (a.size() == 2 ? *Number(a[1]) : 10.0);
+                if (engine.activeSceneName() == a[0] && !engine.sceneLoadPending()) {
+                    waitUntil_ = -1;
+                    ++next_;
+                    continue;
+                }
+                if (Time::time > waitUntil_)
+                    return Fail(c, "scene \"" + a[0] + "\" did not load in time (the active scene is \"" +
+                                       engine.activeSceneName() + "\")");
+                return Status::Running;
+            }
+            case Kind::ExpectScene:
+                if (engine.activeSceneName() != a[0])
+                    return Fail(c, "expected scene \"" + a[0] + "\", the active scene is \"" + engine.activeSceneName() + "\"");
+                ++next_;
+                continue;
+            case Kind::ExpectActive: {
+                GameObject* o = FindTarget(engine, a[0], false);
+                if (!o) return Fail(c, "no object named \"" + a[0] + "\"");
+                const bool want = a[1] == "true";
+                if (o->activeInHierarchy() != want)
+                    return Fail(c, "expected " + a[0] + " to be " + (want ? "active" : "inactive") + ", it is " +
+                                       (want ? "inactive" : "active"));
+                ++next_;
+                continue;
+            }
+            case Kind::ExpectText: {
+                GameObject* o = FindTarget(engine, a[0], false);
+                auto* text = o ? o->GetComponent<TextComponent>() : nullptr;
+                if (!text) return Fail(c, "no object named \"" + a[0] + "\" with a text");
+                if (text->text != a[1]) return Fail(c, "expected text \"" + a[1] + "\" on " + a[0] + ", it shows \"" + text->text + "\"");
+                ++next_;
+                continue;
+            }
+            case Kind::Screenshot: {
+                std::string why;
+                if (!screenshot) return Fail(c, "screenshots are not available in this run");
+                if (!screenshot(a[0], &why)) return Fail(c, why);
+                ++next_;
+                continue;
+            }
+            case Kind::Dump: {
+                std::string why;
+                if (!WriteFileAtomic(a[0], DumpTree(engine), &why)) return Fail(c, why);
+                ++next_;
+                continue;
+            }
+        }
+    }
+    return Status::Finished;
+}

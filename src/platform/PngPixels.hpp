@@ -1,0 +1,21 @@
+// PNG files read back as 8-bit RGBA pixels (tests and tools look at screenshots and art with it).
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Rgba8 {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    constexpr bool operator==(const Rgba8&) const = default;
+};
+
+struct PngPixels {
+    int width = 0, height = 0;
+    std::vector<Rgba8> pixels;  // rows from the top, left to right
+    Rgba8 At(int x, int y) const { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+};
+
+// Nothing, with a message naming the file, when it is not a readable PNG.
+std::optional<PngPixels> ReadPng(const std::filesystem::path& file, std::string* error);

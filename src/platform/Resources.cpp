@@ -1,0 +1,120 @@
+// Resource lookup by path under the resource roots, with caches.
+#include "platform/Resources.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.hpp"
+
+namespace {
+
+// Authored folders per resource prefix; other data and text paths sit under the root as they are.
+struct Layout {
+    std::string_view prefix;
+    std::string_view folder;
+};
+constexpr Layout kLayouts[] = {
+    {"LevelDatas/", "levels/"},
+    {"CSV/", "csv/"},
+    {"Sound/", "sound/"},
+};
+
+std::string Mapped(std::string_view path) {
+    if (path == "GameData") return "gamedata";
+    for (const auto& l : kLayouts)
+        if (path.substr(0, l.prefix.size()) == l.prefix) return std::string(l.folder) + std::string(path.substr(l.prefix.size()));
+    return std::string(path);
+}
+
+// Width and height from a PNG's header, without decoding it.
+bool PngSize(const std::filesystem::path& file, Vec2& size) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    if (header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return false;
+    auto be32 = [&](int at) {
+        return (uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) | (uint32_t{header[at + 2]} << 8) | header[at + 3];
+    };
+    size = {static_cast<float>(be32(16)), static_cast<float>(be32(20))};
+    return true;
+}
+
+// The pivot sidecar written by the art build next to the PNG: "X Y".
+Vec2 ReadPivot(const std::filesystem::path& png) {
+    std::filesystem::path sidecar = png;
+    sidecar.replace_extension(".pivot");
+    std::ifstream in(sidecar);
+    float x, y;
+    if (in >> x >> y) return {x, y};
+    return {0.5f, 0.5f};
+}
+
+}  // namespace
+
+Resources& Resources::Get() {
+    static Resources resources;
+    return resources;
+}
+
+Resources::Resources() {
+    roots_.emplace_back(GAME_GENERATED_DIR);
+    roots_.emplace_back(GAME_ASSET_DIR);
+}
+
+void Resources::AddRootFront(std::filesystem::path root) {
+    roots_.insert(roots_.begin(), std::move(root));
+    texts_.clear();
+}
+
+std::optional<std::filesystem::path> Resources::Find(std::string_view path, ResourceKind kind) const {
+    std::vector<std::string> candidates;
+    switch (kind) {
+        case ResourceKind::Data: candidates = {Mapped(path) + ".json"}; break;
+        case ResourceKind::Text: candidates = {Mapped(path) + ".csv", Mapped(path) + ".txt"}; break;
+        case ResourceKind::Image: candidates = {"art/" + std::string(path) + ".png"}; break;
+        case ResourceKind::Sound: candidates = {Mapped(path) + ".wav", Mapped(path) + ".ogg"}; break;
+    }
+    std::error_code ec;
+    for (const auto& root : roots_)
+        for (const auto& c : candidates) {
+            auto file = root / c;
+            if (std::filesystem::is_regular_file(file, ec)) return file;
+        }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path, ResourceKind kind) {
+    const std::string key = std::to_string(static_cast<int>(kind)) + ":" + std::string(path);
+    if (auto it = texts_.find(key); it != texts_.end()) return it->second;
+    std::optional<std::string> text;
+    if (auto file = Find(path, kind)) {
+        std::ifstream in(*file, std::ios::binary);
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        if (in || in.eof()) text = buffer.str();
+    }
+    texts_[key] = text;
+    return text;
+}
+
+const Image* Resources::LoadImage(std::string_view path) {
+    if (auto it = images_.find(path); it != images_.end()) return it->second.get();
+    std::unique_ptr<Image> image;
+    if (auto file = Find(path, ResourceKind::Image)) {
+        image = std::make_unique<Image>();
+        image->path_ = std::string(path);
+        image->file_ = *file;
+        if (!PngSize(*file, image->nativeSize_)) {
+            Log::Error("image " + file->string() + " is not a PNG file");
+            image.reset();
+        } else {
+            image->pivot_ = ReadPivot(*file);
+        }
+    } else {
+        Log::Error("no image \"" + std::string(path) + "\" in any resource root");
+    }
+    const Image* raw = image.get();
+    images_.emplace(std::string(path), std::move(image));
+    return raw;
+}

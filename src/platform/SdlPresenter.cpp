@@ -1,0 +1,301 @@
+// The window and the headless canvas: SDL set-up, window events to pointer input, frame timing, screenshots.
+#include "platform/SdlPresenter.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <optional>
+#include <system_error>
+
+#include "platform/Device.hpp"
+#include "platform/Engine.hpp"
+#include "platform/PointerInput.hpp"
+#include "platform/Renderer.hpp"
+#include "platform/RectTransform.hpp"
+#include "platform/Time.hpp"
+#include "platform/Trace.hpp"
+
+namespace {
+
+constexpr int kCanvasWidth = static_cast<int>(kCanvasSize.x);
+constexpr int kCanvasHeight = static_cast<int>(kCanvasSize.y);
+
+float TargetFrameSeconds() { return 1.0f / static_cast<float>(Time::targetFrameRate); }
+
+void Fail(std::string* error, const std::string& what) {
+    if (error) *error = what + ": " + SDL_GetError();
+}
+
+// Writes a temporary file renamed over the target, so a failed write never leaves half a picture.
+bool SavePng(SDL_Surface* pixels, const std::filesystem::path& file, std::string* error) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    std::error_code ec;
+    if (IMG_SavePNG(pixels, temporary.string().c_str()) != 0) {
+        Fail(error, "cannot write the screenshot " + file.string());
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        if (error) *error = "cannot write the screenshot " + file.string() + ": " + ec.message();
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+// What both presenters share: an SDL renderer drawn by our Renderer, the letterbox bars black.
+class CanvasPresenter : public SdlPresenter {
+public:
+    int64_t textRenderCount() const override { return renderer_->textRenderCount(); }
+    size_t cachedTextCount() const override { return renderer_->cachedTextCount(); }
+
+protected:
+    // Called first by each presenter's destructor: the textures go before the SDL renderer they belong
+    // to, and the renderer before the window or surface it draws on.
+    void DestroyRenderer() {
+        renderer_.reset();
+        if (target_) SDL_DestroyRenderer(target_);
+        target_ = nullptr;
+    }
+    void DrawFrame(const Engine& engine, const CanvasView& view) {
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
+        renderer_->Draw(engine, view);
+    }
+    bool StartRenderer(std::string* error) {
+        if (!target_) {
+            Fail(error, "cannot create an SDL renderer");
+            return false;
+        }
+        renderer_ = Renderer::Create(target_, error);
+        return renderer_ != nullptr;
+    }
+
+    SDL_Renderer* target_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+// Headless: SDL's software renderer on a 720 x 1280 surface; no display, no events, fixed frame time.
+class HeadlessPresenter final : public CanvasPresenter {
+public:
+    static std::unique_ptr<Presenter> Create(std::string* error) {
+        // Nothing in a headless run may reach for a display, whatever else starts SDL video.
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::unique_ptr<HeadlessPresenter> p(new HeadlessPresenter);
+        p->canvas_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_RGB888);
+        if (!p->canvas_) {
+            Fail(error, "cannot create the off-screen canvas");
+            return nullptr;
+        }
+        p->target_ = SDL_CreateSoftwareRenderer(p->canvas_);
+        if (!p->StartRenderer(error)) return nullptr;
+        Device::SetScreenSize(kCanvasSize);
+        return p;
+    }
+    ~HeadlessPresenter() override {
+        DestroyRenderer();
+        if (canvas_) SDL_FreeSurface(canvas_);
+    }
+
+    bool PumpEvents(Engine&) override { return true; }
+    void Present(const Engine& engine) override {
+        DrawFrame(engine, CanvasView::Letterbox(kCanvasWidth, kCanvasHeight));
+        SDL_RenderPresent(target_);
+    }
+    bool Screenshot(const Engine& engine, const std::filesystem::path& file, std::string* error) override {
+        DrawFrame(engine, CanvasView::Letterbox(kCanvasWidth, kCanvasHeight));
+        SDL_RenderFlush(target_);
+        return SavePng(canvas_, file, error);
+    }
+    float FrameSeconds() override { return TargetFrameSeconds(); }
+
+private:
+    HeadlessPresenter() = default;
+    SDL_Surface* canvas_ = nullptr;
+};
+
+// The game window: mouse and touch become pointer input on the letterboxed canvas.
+class WindowPresenter final : public CanvasPresenter {
+public:
+    static std::unique_ptr<Presenter> Create(int width, int height, std::string* error) {
+        std::unique_ptr<WindowPresenter> p(new WindowPresenter);
+        // Touches come as finger events; the mouse must not pretend to be a finger.
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Fail(error, "cannot start SDL video");
+            return nullptr;
+        }
+        p->videoStarted_ = true;
+        p->window_ = SDL_CreateWindow("Slip Away", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!p->window_) {
+            Fail(error, "cannot open the game window");
+            return nullptr;
+        }
+        p->target_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!p->target_) p->target_ = SDL_CreateRenderer(p->window_, -1, 0);
+        if (!p->StartRenderer(error)) return nullptr;
+        SDL_RendererInfo info;
+        p->vsync_ = SDL_GetRendererInfo(p->target_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+        p->UpdateScreenSize();
+        return p;
+    }
+    ~WindowPresenter() override {
+        DestroyRenderer();
+        if (window_) SDL_DestroyWindow(window_);
+        if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool PumpEvents(Engine& engine) override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: return false;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                    break;
+                case SDL_KEYDOWN:
+                    if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullScreen();
+                    break;
+                // Mouse events SDL makes from touches are skipped: the finger events carry those touches.
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !finger_) {
+                        mouseHeld_ = true;
+                        Press(engine, FromWindowPoint(e.button.x, e.button.y));
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which != SDL_TOUCH_MOUSEID && !finger_) engine.input().Move(FromWindowPoint(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseHeld_) {
+                        mouseHeld_ = false;
+                        Release(engine, FromWindowPoint(e.button.x, e.button.y));
+                    }
+                    break;
+                // One finger at a time drives the pointer; the others are ignored until it lifts.
+                case SDL_FINGERDOWN:
+                    if (!finger_ && !mouseHeld_) {
+                        finger_ = e.tfinger.fingerId;
+                        Press(engine, FromFinger(e.tfinger.x, e.tfinger.y));
+                    }
+                    break;
+                case SDL_FINGERMOTION:
+                    if (finger_ == e.tfinger.fingerId) engine.input().Move(FromFinger(e.tfinger.x, e.tfinger.y));
+                    break;
+                case SDL_FINGERUP:
+                    if (finger_ == e.tfinger.fingerId) {
+                        finger_.reset();
+                        Release(engine, FromFinger(e.tfinger.x, e.tfinger.y));
+                    }
+                    break;
+                default: break;
+            }
+        }
+        return true;
+    }
+
+    void Present(const Engine& engine) override {
+        DrawFrame(engine, View());
+        SDL_RenderPresent(target_);
+        if (!vsync_) WaitForNextFrame();
+    }
+
+    bool Screenshot(const Engine& engine, const std::filesystem::path& file, std::string* error) override {
+        // Drawn afresh and read back before presenting: the canvas at the window's letterboxed size.
+        const CanvasView view = View();
+        if (view.width <= 0 || view.height <= 0) {
+            if (error) *error = "cannot take a screenshot of a minimised window";
+            return false;
+        }
+        DrawFrame(engine, view);
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, view.width, view.height, 32, SDL_PIXELFORMAT_RGB888);
+        if (!pixels) {
+            Fail(error, "cannot take a screenshot");
+            return false;
+        }
+        const SDL_Rect rect{view.x, view.y, view.width, view.height};
+        bool ok = SDL_RenderReadPixels(target_, &rect, SDL_PIXELFORMAT_RGB888, pixels->pixels, pixels->pitch) == 0;
+        if (!ok) Fail(error, "cannot read the window's pixels");
+        ok = ok && SavePng(pixels, file, error);
+        SDL_FreeSurface(pixels);
+        return ok;
+    }
+
+    float FrameSeconds() override {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float seconds = lastFrame_ ? static_cast<float>(static_cast<double>(now - lastFrame_) /
+                                                              static_cast<double>(SDL_GetPerformanceFrequency()))
+                                         : TargetFrameSeconds();
+        lastFrame_ = now;
+        return seconds;
+    }
+
+private:
+    WindowPresenter() = default;
+
+    CanvasView View() const {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(target_, &width, &height);
+        return CanvasView::Letterbox(width, height);
+    }
+    void UpdateScreenSize() {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(target_, &width, &height);
+        Device::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    }
+    void ToggleFullScreen() {
+        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    // Mouse positions are in window points; a high-density display has more pixels than points.
+    Vec2 FromWindowPoint(int x, int y) const {
+        int points = 0, pointsHigh = 0, pixels = 0, pixelsHigh = 0;
+        SDL_GetWindowSize(window_, &points, &pointsHigh);
+        SDL_GetRendererOutputSize(target_, &pixels, &pixelsHigh);
+        const float sx = points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+        const float sy = pointsHigh > 0 ? static_cast<float>(pixelsHigh) / static_cast<float>(pointsHigh) : 1.0f;
+        return View().ToCanvas({static_cast<float>(x) * sx, static_cast<float>(y) * sy});
+    }
+    // Finger positions are fractions of the window.
+    Vec2 FromFinger(float x, float y) const {
+        int pixels = 0, pixelsHigh = 0;
+        SDL_GetRendererOutputSize(target_, &pixels, &pixelsHigh);
+        return View().ToCanvas({x * static_cast<float>(pixels), y * static_cast<float>(pixelsHigh)});
+    }
+    static void Press(Engine& engine, Vec2 p) {
+        Trace::Emit("input", {{"what", "press"}, {"x", p.x}, {"y", p.y}});
+        engine.input().Press(p);
+    }
+    static void Release(Engine& engine, Vec2 p) {
+        Trace::Emit("input", {{"what", "release"}, {"x", p.x}, {"y", p.y}});
+        engine.input().Release(p);
+    }
+    // Without vsync the loop would spin; it sleeps to the target frame rate instead.
+    void WaitForNextFrame() {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        const Uint64 period = static_cast<Uint64>(frequency * TargetFrameSeconds());
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (lastPresent_ && now - lastPresent_ < period)
+            SDL_Delay(static_cast<Uint32>(static_cast<double>(period - (now - lastPresent_)) * 1000.0 / frequency));
+        lastPresent_ = SDL_GetPerformanceCounter();
+    }
+
+    SDL_Window* window_ = nullptr;
+    bool videoStarted_ = false;
+    bool vsync_ = false;
+    bool mouseHeld_ = false;
+    std::optional<SDL_FingerID> finger_;
+    Uint64 lastFrame_ = 0;
+    Uint64 lastPresent_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Presenter> CreateSdlPresenter(const AppOptions& options, std::string* error) {
+    if (options.headless) return HeadlessPresenter::Create(error);
+    return WindowPresenter::Create(options.windowWidth, options.windowHeight, error);
+}

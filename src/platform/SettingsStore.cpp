@@ -1,0 +1,322 @@
+// Settings store: an in-memory map for reads, mirrored to the SQLite table "prefs" on Save.
+#include "platform/SettingsStore.hpp"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <system_error>
+#include <vector>
+
+#include "platform/Log.hpp"
+#include "platform/Trace.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The value column has no declared type, so SQLite keeps each value's own storage class: an integer
+// stays an integer and a string of digits stays a string.
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+
+SettingsStore* currentStore = nullptr;
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    explicit operator bool() const { return stmt_ != nullptr; }
+    sqlite3_stmt* get() const { return stmt_; }
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+// Binds a key (and a value) and runs a statement that returns no rows.
+bool Run(const Statement& statement, std::string_view key, const std::variant<int, std::string>* value) {
+    sqlite3_stmt* stmt = statement.get();
+    sqlite3_reset(stmt);
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (value) {
+        if (const int* number = std::get_if<int>(value)) {
+            sqlite3_bind_int(stmt, 2, *number);
+        } else {
+            const std::string& text = std::get<std::string>(*value);
+            sqlite3_bind_text(stmt, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+    return sqlite3_step(stmt) == SQLITE_DONE;
+}
+
+// A busy or locked database, or one the machine has no memory for, is fine as a file: never move it aside.
+bool FileAtFault(int code) {
+    code &= 0xff;
+    return code != SQLITE_BUSY && code != SQLITE_LOCKED && code != SQLITE_NOMEM;
+}
+
+fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
+    fs::path result = file;
+    result += suffix;
+    return result;
+}
+
+// SQLite's companion files travel with the database, so a stale journal never meets a new store.
+constexpr std::array<const char*, 3> kCompanionSuffixes = {"-wal", "-shm", "-journal"};
+
+bool Taken(const fs::path& aside) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(aside, ec))) return true;
+    for (const char* suffix : kCompanionSuffixes) {
+        if (fs::exists(fs::symlink_status(WithSuffix(aside, suffix), ec))) return true;
+    }
+    return false;
+}
+
+// Renames the file (and its companions) to the first free "<file>.corrupt-<n>"; empty on failure.
+fs::path MoveAside(const fs::path& file, std::string* problem) {
+    int n = 1;
+    while (Taken(WithSuffix(file, ".corrupt-" + std::to_string(n)))) ++n;
+    const fs::path aside = WithSuffix(file, ".corrupt-" + std::to_string(n));
+    std::error_code ec;
+    fs::rename(file, aside, ec);
+    if (ec) {
+        *problem = "cannot move it to " + aside.string() + ": " + ec.message();
+        return {};
+    }
+    for (const char* suffix : kCompanionSuffixes) {
+        const fs::path companion = WithSuffix(file, suffix);
+        if (!fs::exists(fs::symlink_status(companion, ec))) continue;
+        fs::rename(companion, WithSuffix(aside, suffix), ec);
+        if (ec) Log::Error("cannot move " + companion.string() + " aside: " + ec.message());
+    }
+    return aside;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(sqlite3* db, fs::path file) : db_(db), file_(std::move(file)) {}
+
+SettingsStore::~SettingsStore() { sqlite3_close_v2(db_); }
+
+std::unique_ptr<SettingsStore> SettingsStore::TryOpen(const fs::path& file, std::string* problem, bool* fileAtFault) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<SettingsStore> store(new SettingsStore(db, file));  // closes the handle even on failure
+    if (rc != SQLITE_OK) {
+        *problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        *fileAtFault = FileAtFault(rc);
+        return nullptr;
+    }
+    if (!store->Load(problem, fileAtFault)) return nullptr;
+    return store;
+}
+
+bool SettingsStore::Load(std::string* problem, bool* fileAtFault) {
+    auto sqliteFailed = [&] {
+        *problem = sqlite3_errmsg(db_);
+        *fileAtFault = FileAtFault(sqlite3_errcode(db_));
+        return false;
+    };
+    auto fileFailed = [&](std::string what) {
+        *problem = std::move(what);
+        *fileAtFault = true;
+        return false;
+    };
+
+    sqlite3_busy_timeout(db_, 1000);
+    // The checks only read, so a file that fails them is moved aside exactly as it was found; nor
+    // may closing after a failed check fold its write-ahead log into it or delete that log.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    {
+        Statement check(db_, "PRAGMA quick_check");
+        if (!check) return sqliteFailed();
+        const int rc = sqlite3_step(check.get());
+        if (rc != SQLITE_ROW) return sqliteFailed();
+        if (std::string verdict = check.Text(0); verdict != "ok") {
+            std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log line
+            return fileFailed("damaged: " + verdict);
+        }
+    }
+
+    {
+        // Other tables may share the file; only the shape of "prefs" matters here.
+        Statement columns(db_, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid");
+        if (!columns) return sqliteFailed();
+        // Each column as its name, with " primary key" when it is the key.
+        std::vector<std::string> found;
+        int rc;
+        while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
+            found.push_back(columns.Text(0) + (sqlite3_column_int(columns.get(), 1) != 0 ? " primary key" : ""));
+        }
+        if (rc != SQLITE_DONE) return sqliteFailed();
+        if (!found.empty() && found != std::vector<std::string>{"key primary key", "value"}) {
+            std::string list;
+            for (const std::string& column : found) list += (list.empty() ? "" : ", ") + column;
+            return fileFailed("table prefs has columns (" + list + ") instead of (key primary key, value)");
+        }
+    }
+
+    // Write-ahead log with full sync: a finished Save survives a crash or power loss, and an
+    // interrupted one leaves the store as the Save before it left it.
+    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=FULL") || !Exec(db_, kCreateTable)) {
+        return sqliteFailed();
+    }
+
+    Statement rows(db_, "SELECT key, value FROM prefs");
+    if (!rows) return sqliteFailed();
+    int rc;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        std::string key = rows.Text(0);
+        const int type = sqlite3_column_type(rows.get(), 1);
+        const sqlite3_int64 number = type == SQLITE_INTEGER ? sqlite3_column_int64(rows.get(), 1) : 0;
+        if (type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX) {
+            values_.emplace(std::move(key), static_cast<int>(number));
+        } else if (type == SQLITE_TEXT) {
+            values_.emplace(std::move(key), rows.Text(1));
+        } else {
+            // Left in the file untouched; the key reads as absent until it is written again.
+            Log::Error("settings store " + file_.string() + ": key \"" + key +
+                       "\" holds neither a 32-bit integer nor a string; ignored");
+        }
+    }
+    if (rc != SQLITE_DONE) return sqliteFailed();
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return true;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& file) {
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+
+    std::string problem;
+    bool fileAtFault = false;
+    if (auto store = TryOpen(file, &problem, &fileAtFault)) return store;
+
+    if (fileAtFault && fs::exists(fs::symlink_status(file, ec))) {
+        std::string moveProblem;
+        const fs::path aside = MoveAside(file, &moveProblem);
+        if (!aside.empty()) {
+            Log::Error("settings store " + file.string() + " is unusable (" + problem + "); moved it to " +
+                       aside.string() + " and started empty");
+            if (auto store = TryOpen(file, &problem, &fileAtFault)) return store;
+        } else {
+            problem += "; " + moveProblem;
+        }
+    }
+    Log::Error("cannot open the settings store " + file.string() + " (" + problem +
+               "); settings are kept in memory only for this run");
+    return OpenInMemory();
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
+    std::string problem;
+    bool fileAtFault = false;
+    if (auto store = TryOpen(":memory:", &problem, &fileAtFault)) return store;
+    // Only a machine out of memory gets here: keep a map without a database behind it.
+    Log::Error("cannot create an in-memory settings store: " + problem);
+    return std::unique_ptr<SettingsStore>(new SettingsStore(nullptr, ":memory:"));
+}
+
+SettingsStore& SettingsStore::Current() {
+    if (currentStore) return *currentStore;
+    static const std::unique_ptr<SettingsStore> fallback = OpenInMemory();
+    return *fallback;
+}
+
+void SettingsStore::SetCurrent(SettingsStore* store) { currentStore = store; }
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const int* number = std::get_if<int>(&it->second);
+    return number ? *number : defaultValue;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::string(defaultValue);
+    const std::string* text = std::get_if<std::string>(&it->second);
+    return text ? *text : std::string(defaultValue);
+}
+
+bool SettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void SettingsStore::Set(std::string_view key, Value value) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+    changedKeys_.emplace(key);
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+    Trace::Emit("prefs", {{"key", key}, {"value", value}});
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+    Trace::Emit("prefs", {{"key", key}, {"value", value}});
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+    changedKeys_.emplace(key);
+    Trace::Emit("prefs", {{"key", key}, {"deleted", true}});
+}
+
+void SettingsStore::DeleteAll() {
+    values_.clear();
+    changedKeys_.clear();
+    clearedAll_ = true;
+    Trace::Emit("prefs", {{"all", true}, {"deleted", true}});
+}
+
+bool SettingsStore::WriteChanges(std::string* problem) {
+    if (!db_) {
+        *problem = "no database behind the store";
+        return false;
+    }
+    auto failed = [&] {
+        *problem = sqlite3_errmsg(db_);
+        return false;
+    };
+    if (!Exec(db_, "BEGIN IMMEDIATE")) return failed();
+    if (clearedAll_ && !Exec(db_, "DELETE FROM prefs")) return failed();
+    Statement write(db_, "REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
+    Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
+    if (!write || !remove) return failed();
+    for (const std::string& key : changedKeys_) {
+        const auto it = values_.find(key);
+        const bool ok = it != values_.end() ? Run(write, key, &it->second) : Run(remove, key, nullptr);
+        if (!ok) return failed();
+    }
+    if (!Exec(db_, "COMMIT")) return failed();
+    return true;
+}
+
+void SettingsStore::Save() {
+    if (!clearedAll_ && changedKeys_.empty()) return;
+    std::string problem;
+    if (WriteChanges(&problem)) {
+        changedKeys_.clear();
+        clearedAll_ = false;
+        return;
+    }
+    if (db_ && !sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+    Log::Error("cannot save the settings store " + file_.string() + ": " + problem +
+               "; the changes stay in memory and the next save tries again");
+}

@@ -1,0 +1,60 @@
+// The engine's key/value settings store of integers and strings, kept in SQLite.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+class SettingsStore {
+public:
+    // Never fails: a store file that cannot be used is moved aside to "<file>.corrupt-<n>" with an
+    // error in the log, and the store starts empty (in memory only if even a new file cannot be made).
+    static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
+    static std::unique_ptr<SettingsStore> OpenInMemory();
+
+    // The store the game reads and writes; an in-memory one until a store is installed.
+    static SettingsStore& Current();
+    static void SetCurrent(SettingsStore* store);
+
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Typed: a key holding a string reads as the default through GetInt, and the other way round.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    bool HasKey(std::string_view key) const;
+
+    // Writes take effect at once for reads and become durable on Save.
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Writes every change since the last Save in one transaction.
+    void Save();
+
+private:
+    using Value = std::variant<int, std::string>;
+
+    SettingsStore(sqlite3* db, std::filesystem::path file);
+    // Null with the problem when the file cannot serve as a store; `fileAtFault` tells a broken
+    // file (to move aside) from a passing condition such as another process holding a lock.
+    static std::unique_ptr<SettingsStore> TryOpen(const std::filesystem::path& file, std::string* problem,
+                                                  bool* fileAtFault);
+    // Sets up the connection, checks the file and its table, and reads every value into memory.
+    bool Load(std::string* problem, bool* fileAtFault);
+    bool WriteChanges(std::string* problem);
+    void Set(std::string_view key, Value value);
+
+    sqlite3* db_;
+    std::filesystem::path file_;  // for messages; ":memory:" for in-memory stores
+    std::map<std::string, Value, std::less<>> values_;
+    std::set<std::string, std::less<>> changedKeys_;  // written or deleted since the last Save
+    bool clearedAll_ = false;                         // DeleteAll since the last Save
+};

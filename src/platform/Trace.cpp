@@ -1,0 +1,85 @@
+// JSON-lines trace writer.
+#include "platform/Trace.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "platform/Time.hpp"
+
+namespace {
+
+struct TraceState {
+    std::FILE* file = nullptr;
+    bool recording = false;
+    std::vector<std::string> lines;
+};
+
+TraceState& State() {
+    static TraceState state;
+    return state;
+}
+
+nlohmann::json ToJson(const TraceValue& value) {
+    return std::visit(
+        [](const auto& v) -> nlohmann::json {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::nullptr_t>) {
+                return nullptr;
+            } else if constexpr (std::is_same_v<T, TraceObject>) {
+                nlohmann::json object = nlohmann::json::object();
+                for (const auto& [k, s] : v) object[k] = s;
+                return object;
+            } else {
+                return v;
+            }
+        },
+        value);
+}
+
+}  // namespace
+
+bool Trace::OpenFile(const std::filesystem::path& file, std::string* error) {
+    Close();
+    State().file = std::fopen(file.c_str(), "w");
+    if (!State().file) {
+        if (error) *error = "cannot open trace file " + file.string();
+        return false;
+    }
+    return true;
+}
+
+void Trace::Close() {
+    if (State().file) std::fclose(State().file);
+    State().file = nullptr;
+}
+
+void Trace::StartRecording() {
+    State().recording = true;
+    State().lines.clear();
+}
+
+void Trace::StopRecording() {
+    State().recording = false;
+    State().lines.clear();
+}
+
+const std::vector<std::string>& Trace::Recorded() { return State().lines; }
+
+bool Trace::Enabled() { return State().file || State().recording; }
+
+void Trace::Emit(std::string_view kind, std::initializer_list<TraceField> fields) {
+    if (!Enabled()) return;
+    nlohmann::ordered_json line;
+    line["t"] = std::round(Time::time * 1000.0) / 1000.0;
+    line["frame"] = Time::frameCount;
+    line["kind"] = kind;
+    for (const auto& field : fields) line[field.key] = ToJson(field.value);
+    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (State().file) {
+        std::fputs(text.c_str(), State().file);
+        std::fputc('\n', State().file);
+        std::fflush(State().file);
+    }
+    if (State().recording) State().lines.push_back(std::move(text));
+}

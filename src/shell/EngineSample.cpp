@@ -1,0 +1,71 @@
+// The engine sample scene's controller.
+#include "shell/EngineSample.hpp"
+
+#include "platform/Audio.hpp"
+#include "platform/ComponentTypes.hpp"
+#include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Graphic.hpp"
+#include "platform/Log.hpp"
+
+void EngineSample::Register() {
+    ComponentTypes::Register<EngineSample>()
+        .Bind("Tap", &EngineSample::Tap)
+        .Bind("StartWaits", &EngineSample::StartWaits)
+        .Bind("RunLater", &EngineSample::RunLater)
+        .Bind("Delayed", &EngineSample::Delayed)
+        .Bind("KeepMarker", &EngineSample::KeepMarker)
+        .Bind("NextScene", &EngineSample::NextScene);
+}
+
+void EngineSample::Fields(FieldVisitor& f) {
+    f.Field("status", status);
+    f.Field("marker", marker);
+    f.Field("nextScene", nextScene);
+}
+
+void EngineSample::Start() { Show(); }
+
+void EngineSample::FixedUpdate() { ++fixedSteps; }
+
+void EngineSample::Tap() {
+    ++taps;
+    Log::Info("EngineSample: tap " + std::to_string(taps));
+    Audio::Get().PlayEffect("Sound/s_OK");
+    Show();
+}
+
+void EngineSample::StartWaits() { StartSequence(Waits()); }
+
+Sequence EngineSample::Waits() {
+    co_await Wait(0.5f);
+    ++waitsDone;
+    Log::Info("EngineSample: waited 0.5 s");
+    Show();
+    co_await Wait(1.0f);
+    ++waitsDone;
+    Log::Info("EngineSample: waited 1.5 s");
+    Show();
+}
+
+void EngineSample::RunLater(float seconds) { Invoke("Delayed", seconds); }
+
+void EngineSample::Delayed() {
+    delayedRan = true;
+    Log::Info("EngineSample: delayed call ran");
+    Show();
+}
+
+void EngineSample::KeepMarker() {
+    if (marker) gameObject().engine().DontDestroyOnLoad(marker);
+}
+
+void EngineSample::NextScene() {
+    if (!nextScene.empty()) gameObject().engine().LoadScene(nextScene);
+}
+
+void EngineSample::Show() {
+    if (!status) return;
+    status->text = "taps " + std::to_string(taps) + " · waits " + std::to_string(waitsDone) +
+                   (delayedRan ? " · delayed" : "");
+}

@@ -1,0 +1,123 @@
+// The engine sample scene played headless through taps at screen points, as a player would.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
+#include "platform/PlayScript.hpp"
+#include "platform/PointerInput.hpp"
+#include "platform/Time.hpp"
+#include "shell/EngineSample.hpp"
+#include "shell/GameSetup.hpp"
+
+namespace {
+
+class SampleSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGameTypes();
+        Time::Reset();
+        std::string errors;
+        ASSERT_TRUE(engine.LoadSceneNow("Sample", &errors)) << errors;
+    }
+    // Runs a script to its end (at most 20 s of game time); returns its error, empty when it passed.
+    std::string Play(const std::string& text) {
+        std::string error;
+        auto script = PlayScript::Parse(text, "test.play", &error);
+        if (!script) return error;
+        for (int frame = 0; frame < 1200; ++frame) {
+            switch (script->Step(engine, {})) {
+                case PlayScript::Status::Failed: return script->error();
+                case PlayScript::Status::Finished: return "";
+                case PlayScript::Status::Running: break;
+            }
+            engine.Frame(1 / 60.f);
+        }
+        return "script did not finish";
+    }
+    EngineSample* Controller() { return engine.FindByName("Controller")->GetComponent<EngineSample>(); }
+    Engine engine;
+};
+
+TEST_F(SampleSceneTest, TapFiresBindingThroughHitTest) {
+    EXPECT_EQ(Play("tap TapButton\ntap 0,200\ntap 0,0\nexpect-text Status taps 2 · waits 0"), "");
+    EXPECT_EQ(Controller()->taps, 2) << "the miss at 0,0 hits no button";
+}
+
+TEST_F(SampleSceneTest, SequenceWaitsFollowGameTime) {
+    EXPECT_EQ(Play("tap WaitButton\nwait 0.4\nexpect-text Status taps 0 · waits 0\nwait 0.2\n"
+                   "expect-text Status taps 0 · waits 1\nwait 1\nexpect-text Status taps 0 · waits 2"),
+              "");
+}
+
+TEST_F(SampleSceneTest, DelayedCallByNameRuns) {
+    EXPECT_EQ(Play("tap LaterButton\nwait 0.3\nexpect-text Status taps 0 · waits 0\nwait 0.3\n"
+                   "expect-text Status taps 0 · waits 0 · delayed"),
+              "");
+}
+
+TEST_F(SampleSceneTest, FixedStepsRunFiftyPerSecond) {
+    const int before = Controller()->fixedSteps;
+    EXPECT_EQ(Play("wait 2"), "");
+    EXPECT_NEAR(Controller()->fixedSteps - before, 100, 1);
+}
+
+TEST_F(SampleSceneTest, SceneLoadHappensAtEndOfFrameAndKeepsSurvivors) {
+    GameObject* marker = engine.FindByName("Marker");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(Play("press NextButton"), "");
+    engine.input().Release(engine.FindByName("NextButton")->transform.WorldCenter());  // the click requests the load
+    EXPECT_EQ(engine.activeSceneName(), "Sample") << "nothing changes before the frame ends";
+    EXPECT_NE(engine.FindByName("Controller"), nullptr);
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(engine.activeSceneName(), "Sample2");
+    EXPECT_EQ(engine.FindByName("Marker"), marker) << "the survivor is the same object";
+    EXPECT_EQ(engine.FindByName("Controller"), nullptr);
+}
+
+TEST_F(SampleSceneTest, UnmetExpectNamesTheLine) {
+    EXPECT_EQ(Play("frames 1\nexpect-scene Game"), "test.play:2: expected scene \"Game\", the active scene is \"Sample\"");
+    EXPECT_EQ(Play("tap Nowhere"), "test.play:1: no active object named \"Nowhere\"");
+}
+
+TEST_F(SampleSceneTest, UnknownSceneChangesNothing) {
+    Log::SetQuiet(true);
+    engine.LoadScene("NoSuchScene");
+    Log::SetQuiet(false);
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(engine.activeSceneName(), "Sample");
+}
+
+// The real program, headless, from a play script to a trace file.
+TEST(GameProgramTest, HeadlessRunWritesTrace) {
+    const auto dir = std::filesystem::temp_directory_path() / "game-e2e-trace";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "s.play") << "tap TapButton\nwait 0.1\nexpect-text Status taps 1 · waits 0\n";
+    const std::string command = std::string(GAME_BINARY_DIR) + "/game --headless --data-dir " + (dir / "data").string() +
+                                " --play " + (dir / "s.play").string() + " --trace " + (dir / "t.jsonl").string() +
+                                " 2>" + (dir / "err.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream trace(dir / "t.jsonl");
+    std::stringstream text;
+    text << trace.rdbuf();
+    EXPECT_NE(text.str().find(R"("kind":"scene","name":"Sample")"), std::string::npos);
+    EXPECT_NE(text.str().find(R"("kind":"input","what":"tap")"), std::string::npos);
+    EXPECT_NE(text.str().find("EngineSample: tap 1"), std::string::npos);
+
+    std::ofstream(dir / "bad.play") << "tap TapButton\nexpect-scene Elsewhere\n";
+    const std::string bad = std::string(GAME_BINARY_DIR) + "/game --headless --data-dir " + (dir / "data").string() +
+                            " --play " + (dir / "bad.play").string() + " 2>" + (dir / "err.txt").string();
+    EXPECT_NE(std::system(bad.c_str()), 0);
+    std::ifstream err(dir / "err.txt");
+    std::stringstream errText;
+    errText << err.rdbuf();
+    EXPECT_NE(errText.str().find("bad.play:2: expected scene \"Elsewhere\""), std::string::npos) << errText.str();
+}
+
+}  // namespace

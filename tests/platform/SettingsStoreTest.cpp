@@ -1,0 +1,332 @@
+// Tests of the settings store: typed values, Save and reopen, damaged files, and its trace lines.
+#include "platform/SettingsStore.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <climits>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "platform/DataFolder.hpp"
+#include "platform/Log.hpp"
+#include "platform/Trace.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "slip-away-prefs-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        file_ = dir_ / "prefs.sqlite3";
+        Trace::StartRecording();
+    }
+    void TearDown() override {
+        Log::SetQuiet(true);
+        Trace::StopRecording();
+        fs::remove_all(dir_);
+    }
+
+    // Recorded trace lines of one kind, without their time stamps.
+    static std::vector<nlohmann::json> Traced(std::string_view kind) {
+        std::vector<nlohmann::json> lines;
+        for (const std::string& text : Trace::Recorded()) {
+            auto line = nlohmann::json::parse(text);
+            if (line["kind"] != kind) continue;
+            line.erase("t");
+            line.erase("frame");
+            lines.push_back(std::move(line));
+        }
+        return lines;
+    }
+
+    static std::vector<std::string> LoggedErrors() {
+        std::vector<std::string> errors;
+        for (const auto& line : Traced("log")) {
+            if (line["level"] == "error") errors.push_back(line["text"]);
+        }
+        return errors;
+    }
+
+    // Runs SQL on a database file directly, as another program (or an old build) would have.
+    static void Sql(const fs::path& file, const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        char* message = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+        sqlite3_free(message);
+        sqlite3_close(db);
+    }
+
+    // The first column of the first row of a query, read directly from a database file.
+    static int QueryInt(const fs::path& file, const char* sql) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* statement = nullptr;
+        int result = -1;
+        if (sqlite3_open(file.c_str(), &db) == SQLITE_OK && sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            result = sqlite3_column_int(statement, 0);
+        }
+        EXPECT_NE(result, -1) << sql << ": " << sqlite3_errmsg(db);
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return result;
+    }
+
+    static void WriteBytes(const fs::path& file, std::string_view bytes) {
+        ASSERT_TRUE(WriteFileAtomic(file, bytes, nullptr));
+    }
+
+    fs::path dir_;
+    fs::path file_;
+};
+
+TEST_F(SettingsStoreTest, TypedReadsAndDefaults) {
+    // Each case writes key "K"; the store is read back as written and after Save and a reopen.
+    using Write = std::function<void(SettingsStore&)>;
+    const struct {
+        const char* name;
+        Write write;
+        int intValue;  // GetInt("K", -7)
+        std::string stringValue;  // GetString("K", "none")
+        bool has;
+    } cases[] = {
+        {"absent", [](SettingsStore&) {}, -7, "none", false},
+        {"integer", [](SettingsStore& s) { s.SetInt("K", 16); }, 16, "none", true},
+        {"string of digits", [](SettingsStore& s) { s.SetString("K", "16"); }, -7, "16", true},
+        {"empty string", [](SettingsStore& s) { s.SetString("K", ""); }, -7, "", true},
+        {"lowest integer", [](SettingsStore& s) { s.SetInt("K", INT_MIN); }, INT_MIN, "none", true},
+        {"highest integer", [](SettingsStore& s) { s.SetInt("K", INT_MAX); }, INT_MAX, "none", true},
+        {"non-ASCII string", [](SettingsStore& s) { s.SetString("K", "ステージ16 ✓"); }, -7, "ステージ16 ✓", true},
+        {"saved integer, then a string",
+         [](SettingsStore& s) { s.SetInt("K", 3); s.Save(); s.SetString("K", "a"); }, -7, "a", true},
+        {"saved string, then an integer",
+         [](SettingsStore& s) { s.SetString("K", "a"); s.Save(); s.SetInt("K", 3); }, 3, "none", true},
+        {"saved, then deleted", [](SettingsStore& s) { s.SetInt("K", 3); s.Save(); s.DeleteKey("K"); }, -7, "none", false},
+        {"deleted, then set again", [](SettingsStore& s) { s.SetInt("K", 3); s.DeleteKey("K"); s.SetInt("K", 4); },
+         4, "none", true},
+        {"set after delete-all",
+         [](SettingsStore& s) { s.SetInt("K", 1); s.Save(); s.DeleteAll(); s.SetInt("K", 2); }, 2, "none", true},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        const fs::path file = dir_ / ("case-" + std::to_string(index++) + ".sqlite3");
+        auto store = SettingsStore::Open(file);
+        c.write(*store);
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (reopened ? ", saved and reopened" : ", as written"));
+            if (reopened) {
+                store->Save();
+                store = SettingsStore::Open(file);
+            }
+            EXPECT_EQ(store->GetInt("K", -7), c.intValue);
+            EXPECT_EQ(store->GetString("K", "none"), c.stringValue);
+            EXPECT_EQ(store->HasKey("K"), c.has);
+        }
+    }
+    EXPECT_EQ(LoggedErrors(), std::vector<std::string>{});
+}
+
+TEST_F(SettingsStoreTest, DefaultsOfTheDefaultArguments) {
+    auto store = SettingsStore::OpenInMemory();
+    EXPECT_EQ(store->GetInt("missing"), 0);
+    EXPECT_EQ(store->GetString("missing"), "");
+}
+
+TEST_F(SettingsStoreTest, SavedValuesSurviveReopenInANewFolder) {
+    const fs::path file = dir_ / "new" / "folder" / "prefs.sqlite3";
+    {
+        auto store = SettingsStore::Open(file);
+        store->SetInt("CLEAR", 16);
+        store->SetString("Vashel_LastDate", "2026-05-02");
+        store->Save();
+    }
+    auto store = SettingsStore::Open(file);
+    EXPECT_EQ(store->GetInt("CLEAR"), 16);
+    EXPECT_EQ(store->GetString("Vashel_LastDate"), "2026-05-02");
+}
+
+TEST_F(SettingsStoreTest, UnsavedWritesAreLostOnReopen) {
+    {
+        auto store = SettingsStore::Open(file_);
+        store->SetInt("CLEAR", 1);
+        store->SetString("Sample", "2");
+        store->Save();
+        store->SetInt("CLEAR", 9);
+        store->DeleteKey("Sample");
+        store->SetInt("FirstOpen", 1);
+    }
+    {
+        auto store = SettingsStore::Open(file_);
+        EXPECT_EQ(store->GetInt("CLEAR"), 1);
+        EXPECT_EQ(store->GetString("Sample"), "2");
+        EXPECT_FALSE(store->HasKey("FirstOpen"));
+        store->DeleteAll();
+    }
+    auto store = SettingsStore::Open(file_);
+    EXPECT_EQ(store->GetInt("CLEAR"), 1);
+}
+
+TEST_F(SettingsStoreTest, DeleteAllAndSaveLeaveAnEmptyStore) {
+    {
+        auto store = SettingsStore::Open(file_);
+        for (const char* key : {"CLEAR", "PICTURE3", "Vashel_Count"}) store->SetInt(key, 5);
+        store->Save();
+        store->DeleteAll();
+        EXPECT_FALSE(store->HasKey("CLEAR"));
+        store->Save();
+    }
+    auto store = SettingsStore::Open(file_);
+    for (const char* key : {"CLEAR", "PICTURE3", "Vashel_Count"}) EXPECT_FALSE(store->HasKey(key)) << key;
+    store.reset();
+    EXPECT_EQ(QueryInt(file_, "SELECT count(*) FROM prefs"), 0);
+}
+
+TEST_F(SettingsStoreTest, UnusableFilesAreMovedAsideAndTheStoreStartsEmpty) {
+    using Make = std::function<void(const fs::path&)>;
+    const struct {
+        const char* name;
+        Make make;
+        bool movedAside;
+    } cases[] = {
+        {"garbage bytes", [](const fs::path& f) { WriteBytes(f, "CLEAR=16\nthis is no database\n"); }, true},
+        {"database header over garbage",
+         [](const fs::path& f) { WriteBytes(f, std::string("SQLite format 3", 16) + std::string(4080, '\xab')); }, true},
+        {"prefs with other columns",
+         [](const fs::path& f) { Sql(f, "CREATE TABLE prefs (name TEXT, score INTEGER); INSERT INTO prefs VALUES ('a', 1)"); },
+         true},
+        {"prefs without a primary key", [](const fs::path& f) { Sql(f, "CREATE TABLE prefs (key TEXT, value)"); }, true},
+        {"truncated store",
+         [](const fs::path& f) {
+             {
+                 auto store = SettingsStore::Open(f);
+                 for (int i = 0; i < 400; ++i) store->SetString("ITEM" + std::to_string(i), std::string(200, 'x'));
+                 store->Save();
+             }
+             fs::resize_file(f, fs::file_size(f) / 2);
+         },
+         true},
+        {"damaged key index",  // rows still read, but the next Save would need the index
+         [](const fs::path& f) {
+             Sql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL); INSERT INTO prefs VALUES ('CLEAR', 4)");
+             const int pageSize = QueryInt(f, "PRAGMA page_size");
+             const int indexPage = QueryInt(f, "SELECT rootpage FROM sqlite_schema WHERE type = 'index'");
+             std::fstream file(f, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(std::streamoff{indexPage - 1} * pageSize);
+             file.write(std::string(static_cast<size_t>(pageSize), '\0').data(), pageSize);
+         },
+         true},
+        {"empty file", [](const fs::path& f) { WriteBytes(f, ""); }, false},
+        {"other tables beside prefs",
+         [](const fs::path& f) {
+             Sql(f, "CREATE TABLE journal (event TEXT); INSERT INTO journal VALUES ('stage_start');"
+                    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+         },
+         false},
+    };
+    Log::SetQuiet(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        c.make(file_);
+        const auto before = ReadFile(file_);
+        Trace::StartRecording();
+
+        auto store = SettingsStore::Open(file_);
+        EXPECT_FALSE(store->HasKey("ITEM0"));
+        const fs::path aside = file_.string() + ".corrupt-1";
+        if (c.movedAside) {
+            EXPECT_TRUE(ReadFile(aside) == before) << "the moved file differs from the damaged one";
+            const auto errors = LoggedErrors();
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(file_.string()), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find(aside.string()), std::string::npos) << errors[0];
+        } else {
+            EXPECT_FALSE(fs::exists(aside));
+            EXPECT_EQ(LoggedErrors(), std::vector<std::string>{});
+        }
+
+        store->SetInt("CLEAR", 3);
+        store->Save();
+        store = SettingsStore::Open(file_);
+        EXPECT_EQ(store->GetInt("CLEAR"), 3);
+        EXPECT_FALSE(fs::exists(file_.string() + ".corrupt-2"));
+    }
+}
+
+TEST_F(SettingsStoreTest, MovingAsideKeepsEarlierCopiesAndCompanionFiles) {
+    Log::SetQuiet(true);
+    WriteBytes(file_.string() + ".corrupt-1", "first damaged store");
+    WriteBytes(file_, "second damaged store");
+    WriteBytes(file_.string() + "-wal", "its log");
+
+    auto store = SettingsStore::Open(file_);
+    EXPECT_EQ(ReadFile(file_.string() + ".corrupt-1"), "first damaged store");
+    EXPECT_EQ(ReadFile(file_.string() + ".corrupt-2"), "second damaged store");
+    EXPECT_EQ(ReadFile(file_.string() + ".corrupt-2-wal"), "its log");
+}
+
+TEST_F(SettingsStoreTest, ValuesOfOtherTypesAreSkippedAndKeptInTheFile) {
+    Sql(file_,
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+        "INSERT INTO prefs VALUES ('CLEAR', 5), ('Sample', 'b'), ('ratio', 1.5), ('blob', x'00'), ('huge', 1099511627776)");
+    Log::SetQuiet(true);
+    {
+        auto store = SettingsStore::Open(file_);
+        EXPECT_EQ(store->GetInt("CLEAR"), 5);
+        EXPECT_EQ(store->GetString("Sample"), "b");
+        for (const char* key : {"ratio", "blob", "huge"}) {
+            EXPECT_FALSE(store->HasKey(key)) << key;
+            const auto errors = LoggedErrors();
+            EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+                return e.find(file_.string()) != std::string::npos && e.find(std::string("\"") + key + "\"") != std::string::npos;
+            })) << key;
+        }
+        store->SetInt("CLEAR", 6);
+        store->Save();
+    }
+    EXPECT_FALSE(fs::exists(file_.string() + ".corrupt-1"));
+    EXPECT_EQ(QueryInt(file_, "SELECT value = 1.5 FROM prefs WHERE key = 'ratio'"), 1);
+}
+
+TEST_F(SettingsStoreTest, EveryChangeIsTraced) {
+    auto store = SettingsStore::OpenInMemory();
+    Trace::StartRecording();
+    store->SetInt("CLEAR", 16);
+    store->SetString("Vashel_LastDate", "2026-05-02");
+    store->DeleteKey("CLEAR");
+    store->DeleteKey("never-set");
+    store->DeleteAll();
+    store->Save();
+    EXPECT_EQ(Traced("prefs"), (std::vector<nlohmann::json>{
+                                   {{"kind", "prefs"}, {"key", "CLEAR"}, {"value", 16}},
+                                   {{"kind", "prefs"}, {"key", "Vashel_LastDate"}, {"value", "2026-05-02"}},
+                                   {{"kind", "prefs"}, {"key", "CLEAR"}, {"deleted", true}},
+                                   {{"kind", "prefs"}, {"key", "never-set"}, {"deleted", true}},
+                                   {{"kind", "prefs"}, {"all", true}, {"deleted", true}},
+                               }));
+}
+
+TEST_F(SettingsStoreTest, CurrentStoreIsTheInstalledOneOrAnInMemoryOne) {
+    SettingsStore::Current().SetInt("fallback", 1);
+    EXPECT_EQ(SettingsStore::Current().GetInt("fallback"), 1);
+
+    auto store = SettingsStore::Open(file_);
+    SettingsStore::SetCurrent(store.get());
+    EXPECT_EQ(&SettingsStore::Current(), store.get());
+    EXPECT_FALSE(SettingsStore::Current().HasKey("fallback"));
+
+    SettingsStore::SetCurrent(nullptr);
+    EXPECT_NE(&SettingsStore::Current(), store.get());
+    EXPECT_EQ(SettingsStore::Current().GetInt("fallback"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// Trigger enter and exit as overlaps of rectangle colliders change.
+#include <gtest/gtest.h>
+
+#include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/TriggerContacts.hpp"
+
+namespace {
+
+class Contacts : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Contacts";
+    std::string_view TypeName() const override { return kTypeName; }
+    std::vector<std::string> log;
+    void OnTriggerEnter2D(Collider2D& other) override { log.push_back("enter " + other.gameObject().tag()); }
+    void OnTriggerExit2D(Collider2D& other) override { log.push_back("exit " + other.gameObject().tag()); }
+};
+
+TEST(TriggerContactsTest, EnterAndExitAsOverlapsChange) {
+    Engine engine;
+    GameObject* item = engine.CreateObject("item");
+    item->transform.sizeDelta = {50, 50};
+    item->SetTag("item");
+    item->AddComponent<Collider2D>();
+    auto* contacts = item->AddComponent<Contacts>();
+    GameObject* sheep = engine.CreateObject("sheep");
+    sheep->transform.sizeDelta = {100, 100};
+    sheep->transform.localPosition = {300, 0, 0};
+    sheep->transform.localRotationZ = 45;
+    sheep->SetTag("sheep_R");
+    sheep->AddComponent<Collider2D>();
+
+    engine.Frame(1 / 60.f);
+    EXPECT_TRUE(contacts->log.empty());
+    item->transform.localPosition = {220, 0, 0};  // the rotated square's corner reaches x = 229
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(contacts->log, (std::vector<std::string>{"enter sheep_R"}));
+    item->transform.localPosition = {230, 0, 0};
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(contacts->log.size(), 1u) << "no repeat while overlapping";
+    item->transform.localPosition = {0, 0, 0};
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(contacts->log.back(), "exit sheep_R");
+
+    item->transform.localPosition = {300, 0, 0};
+    engine.Frame(1 / 60.f);
+    sheep->SetActive(false);
+    EXPECT_EQ(contacts->log.back(), "exit sheep_R") << "deactivating a collider ends its contacts";
+    EXPECT_EQ(engine.triggers().contactCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// What the build generated under <build>/assets: every sound recipe's WAV and the sample art with its pivot.
+#include "artbuild/SvgRoot.hpp"
+#include "soundsynth/SoundRecipe.hpp"
+#include "soundsynth/Synth.hpp"
+#include "soundsynth/Wav.hpp"
+#include "tools/ToolTestFiles.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+const std::filesystem::path kSources = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
+const std::filesystem::path kGenerated = std::filesystem::path(GAME_BINARY_DIR) / "assets";
+
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
+TEST(BuildOutput, SampleArtIsRasterisedAtItsSvgSizeWithItsPivot) {
+    const std::filesystem::path svg = kSources / "art" / "Sample" / "sample.svg";
+    const SvgRoot root = ReadSvgRoot(ReadFile(svg), svg.string());
+
+    const std::string png = ReadFile(kGenerated / "art" / "Sample" / "sample.png");
+    ASSERT_GE(png.size(), 24u) << "the build did not write Sample/sample.png";
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    EXPECT_EQ(std::to_string(BigEndian(png, 16)), root.attributes.at("width"));
+    EXPECT_EQ(std::to_string(BigEndian(png, 20)), root.attributes.at("height"));
+
+    EXPECT_EQ(ReadFile(kGenerated / "art" / "Sample" / "sample.pivot"), "0.5 0\n");
+}
+
+TEST(BuildOutput, EveryRecipeHasItsWavOfTheRightLength) {
+    int recipes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kSources / "sound")) {
+        if (entry.path().extension() != ".txt") {
+            continue;
+        }
+        ++recipes;
+        const std::string name = entry.path().stem().string();
+        const WavFile wav = ParseWav(ReadFile(kGenerated / "sound" / (name + ".wav")));
+        ASSERT_TRUE(wav.valid) << "Sound/" << name;
+        EXPECT_EQ(wav.sampleRate, static_cast<std::uint32_t>(kSampleRate)) << name;
+        EXPECT_EQ(wav.channels, 1) << name;
+        const SoundRecipe recipe = LoadSoundRecipe(entry.path());
+        EXPECT_EQ(wav.samples.size(), static_cast<std::size_t>(std::lround(recipe.LengthSeconds() * kSampleRate)))
+            << name;
+    }
+    EXPECT_GT(recipes, 0);
+}
+
+TEST(BuildOutput, BuiltSoundsRepeatFromTheirRecipes) {
+    // Noise-heavy recipes, made again here in another process, give the very bytes the build wrote.
+    for (const char* name : {"typing", "BGM_typing"}) {
+        const std::string built = ReadFile(kGenerated / "sound" / (std::string(name) + ".wav"));
+        const SoundRecipe recipe = LoadSoundRecipe(kSources / "sound" / (std::string(name) + ".txt"));
+        EXPECT_TRUE(built == EncodeWav(Synthesise(recipe), kSampleRate)) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// 16-bit PCM mono WAV writer (RIFF, little-endian).
+#include "soundsynth/Wav.hpp"
+
+#include "ToolFiles.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+void Put(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+}
+
+}  // namespace
+
+std::string EncodeWav(const std::vector<float>& samples, int sampleRate) {
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::string bytes = "RIFF";
+    Put(bytes, 36 + dataBytes, 4);
+    bytes += "WAVEfmt ";
+    Put(bytes, 16, 4);  // format chunk size
+    Put(bytes, 1, 2);   // PCM
+    Put(bytes, 1, 2);   // mono
+    Put(bytes, static_cast<std::uint32_t>(sampleRate), 4);
+    Put(bytes, static_cast<std::uint32_t>(sampleRate) * 2, 4);  // bytes per second
+    Put(bytes, 2, 2);   // bytes per frame
+    Put(bytes, 16, 2);  // bits per sample
+    bytes += "data";
+    Put(bytes, dataBytes, 4);
+    bytes.reserve(bytes.size() + dataBytes);
+    for (float sample : samples) {
+        const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+        Put(bytes, static_cast<std::uint16_t>(value), 2);
+    }
+    return bytes;
+}
+
+void WriteWav(const std::filesystem::path& path, const std::vector<float>& samples, int sampleRate) {
+    WriteWholeFile(path, EncodeWav(samples, sampleRate));
+}
