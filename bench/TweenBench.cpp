@@ -18,7 +18,6 @@ std::atomic<long> allocations{0};
 }
 
 // Not inlined: GCC would otherwise pair the malloc and free across the calls and warn of a mismatch.
-
 [[gnu::noinline]] void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;

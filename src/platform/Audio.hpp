@@ -19,7 +19,6 @@ public:
     // Stops everything, frees the clips and the device, and returns to the defaults (volumes 1, no music,
     // not paused).
     void Close();
-    bool hasDevice() const { return mixer_ != nullptr; }
 
     // Music player: plays the clip looping at base volume × rate, replacing the music that plays; the
     // clip that already plays goes on untouched.

@@ -67,7 +67,7 @@ struct TweenState {
     Kind kind = Kind::Move;
     GameObject* object = nullptr;  // the target; for a graphic, its object (what Kill matches)
     Graphic* graphic = nullptr;
-    Value from{}, to{};  // start (captured when the tween starts) and end values
+    Value from{}, to{};  // start (captured when the tween starts) and end; a shake's rest and last write
     float duration = 0;  // one loop; for a sequence, its timeline
     float delay = 0;
     Ease ease = Ease::Unset;
@@ -84,7 +84,7 @@ struct TweenState {
     bool completeOnKill = false;
     TweenState* parent = nullptr;
 
-    std::vector<Vec3> shake;  // shake offsets, visited in order between two rests at the start
+    std::vector<Vec3> shake;  // a shake's offsets from its rest, visited in order, at rest before and after
 
     std::vector<SequenceItem> items;
     float lastStart = 0;  // where Join puts a tween
@@ -192,6 +192,7 @@ void Capture(TweenState& s) {
         return;
     }
     s.from = Read(s);
+    if (s.kind == Kind::Shake) s.to = s.from;
     // `to` holds the turn for RotateBy and the angle for RotateTo until now.
     if (s.kind == Kind::RotateBy) s.to[0] = s.from[0] + Shortest(s.to[0]);
     // Start from the equivalent angle nearest the target, so the turn ends exactly on it.
@@ -200,12 +201,13 @@ void Capture(TweenState& s) {
 
 std::vector<Vec3> ShakeOffsets(uint32_t seed, float duration, Vec3 strength, int vibrato, float randomness,
                                bool fadeOut) {
-    const int count = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
+    const float shakes = std::clamp(static_cast<float>(vibrato) * duration, 1.f, 10000.f);
+    const int count = static_cast<int>(std::lround(shakes));
     randomness = std::clamp(randomness, 0.f, 180.f);
     std::minstd_rand random(seed);
     auto uniform = [&random](float low, float high) {
-        const float unit = static_cast<float>(random() - random.min()) / static_cast<float>(random.max() - random.min());
-        return low + (high - low) * unit;
+        const auto range = static_cast<float>(random.max() - random.min());
+        return low + (high - low) * static_cast<float>(random() - random.min()) / range;
     };
     std::vector<Vec3> offsets;
     offsets.reserve(static_cast<size_t>(count));
@@ -215,7 +217,8 @@ std::vector<Vec3> ShakeOffsets(uint32_t seed, float duration, Vec3 strength, int
         const float rad = angle * kPi / 180;
         const float fall = fadeOut ? 1.f - static_cast<float>(k) / static_cast<float>(count) : 1.f;
         // The shake moves in the xy plane; depth, if it has strength, follows x.
-        offsets.push_back(Vec3{strength.x * std::cos(rad), strength.y * std::sin(rad), strength.z * std::cos(rad)} * fall);
+        const float c = std::cos(rad), sn = std::sin(rad);
+        offsets.push_back(Vec3{strength.x * c, strength.y * sn, strength.z * c} * fall);
     }
     return offsets;
 }
@@ -236,7 +239,15 @@ void Apply(TweenState& s, float progress) {
     if (!s.object) return;
     const float e = Evaluate(s.ease, progress);
     if (s.kind == Kind::Shake) {
-        s.object->transform.localPosition = Vec3{s.from[0], s.from[1], s.from[2]} + ShakeOffset(s.shake, e);
+        // `from` is the rest point, `to` what the shake wrote last. An axis that someone else changed since
+        // (a scroll of the shaken stage) rests where they put it, so the shake ends there instead of
+        // pulling it back.
+        Vec3& position = s.object->transform.localPosition;
+        const float now[3] = {position.x, position.y, position.z};
+        for (size_t k = 0; k < 3; ++k)
+            if (now[k] != s.to[k]) s.from[k] = now[k];
+        position = Vec3{s.from[0], s.from[1], s.from[2]} + ShakeOffset(s.shake, e);
+        s.to = {position.x, position.y, position.z, 0};
         return;
     }
     TweenState::Value v;
@@ -281,6 +292,7 @@ void MovePlayhead(TweenState& s, float to, bool fire) {
             SequenceItem& item = s.items[k];
             if (item.tween) SeekChild(item, to, fire);
             else if (fire && from < item.at && item.at <= to && item.callback) item.callback();
+            if (Halted(s)) return;
         }
     } else {
         for (size_t k = s.items.size(); k-- > 0;) {
@@ -392,13 +404,14 @@ bool Touches(const TweenState& s, const GameObject& target) {
 }
 
 TweenState& Add(std::vector<std::unique_ptr<TweenState>>& tweens, uint32_t& nextId, Kind kind, GameObject* object,
-                Graphic* graphic, float duration) {
+                Graphic* graphic, float duration, TweenState::Value to) {
     auto state = std::make_unique<TweenState>();
     state->id = nextId++;
     state->kind = kind;
     state->object = object;
     state->graphic = graphic;
     state->duration = std::max(0.f, duration);
+    state->to = to;
     DropDestroyedTarget(*state);  // it runs, but never touches an object that is going away
     tweens.push_back(std::move(state));
     return *tweens.back();
@@ -421,7 +434,8 @@ TweenState* Buildable(TweenState* s, const char* call) {
 // Puts a new tween on the sequence's timeline at `at`; the sequence drives it from then on.
 bool Nest(TweenState& seq, TweenState& child, bool sameSystem, float at, const char* call) {
     if (!sameSystem || &child == &seq || child.parent || child.started || child.elapsed > 0) {
-        Log::Error(std::string("Tween::") + call + ": only a new tween of the same engine that sits in no sequence can be added");
+        Log::Error(std::string("Tween::") + call +
+                   ": only a new tween of the same engine that sits in no sequence can be added");
         return false;
     }
     if (child.loops < 0) {
@@ -534,56 +548,41 @@ TweenSystem::TweenSystem() = default;
 TweenSystem::~TweenSystem() = default;
 
 Tween TweenSystem::MoveLocal(GameObject& target, Vec3 to, float duration) {
-    TweenState& s = Add(tweens_, nextId_, Kind::Move, &target, nullptr, duration);
-    s.to = {to.x, to.y, to.z, 0};
-    return Tween(this, s.id);
+    return Tween(this, Add(tweens_, nextId_, Kind::Move, &target, nullptr, duration, {to.x, to.y, to.z, 0}).id);
 }
 
 Tween TweenSystem::MoveLocalX(GameObject& target, float to, float duration) {
-    TweenState& s = Add(tweens_, nextId_, Kind::MoveX, &target, nullptr, duration);
-    s.to = {to};
-    return Tween(this, s.id);
+    return Tween(this, Add(tweens_, nextId_, Kind::MoveX, &target, nullptr, duration, {to}).id);
 }
 
 Tween TweenSystem::MoveLocalY(GameObject& target, float to, float duration) {
-    TweenState& s = Add(tweens_, nextId_, Kind::MoveY, &target, nullptr, duration);
-    s.to = {to};
-    return Tween(this, s.id);
+    return Tween(this, Add(tweens_, nextId_, Kind::MoveY, &target, nullptr, duration, {to}).id);
 }
 
 Tween TweenSystem::RotateBy(GameObject& target, float degrees, float duration) {
-    TweenState& s = Add(tweens_, nextId_, Kind::RotateBy, &target, nullptr, duration);
-    s.to = {degrees};
-    return Tween(this, s.id);
+    return Tween(this, Add(tweens_, nextId_, Kind::RotateBy, &target, nullptr, duration, {degrees}).id);
 }
 
 Tween TweenSystem::RotateTo(GameObject& target, float degrees, float duration) {
-    TweenState& s = Add(tweens_, nextId_, Kind::RotateTo, &target, nullptr, duration);
-    s.to = {degrees};
-    return Tween(this, s.id);
+    return Tween(this, Add(tweens_, nextId_, Kind::RotateTo, &target, nullptr, duration, {degrees}).id);
 }
 
 Tween TweenSystem::Scale(GameObject& target, Vec3 to, float duration) {
-    TweenState& s = Add(tweens_, nextId_, Kind::Scale, &target, nullptr, duration);
-    s.to = {to.x, to.y, to.z, 0};
-    return Tween(this, s.id);
+    return Tween(this, Add(tweens_, nextId_, Kind::Scale, &target, nullptr, duration, {to.x, to.y, to.z, 0}).id);
 }
 
 Tween TweenSystem::Fade(Graphic& target, float alpha, float duration) {
-    TweenState& s = Add(tweens_, nextId_, Kind::Fade, &target.gameObject(), &target, duration);
-    s.to = {alpha};
-    return Tween(this, s.id);
+    return Tween(this, Add(tweens_, nextId_, Kind::Fade, &target.gameObject(), &target, duration, {alpha}).id);
 }
 
 Tween TweenSystem::ColorTo(Graphic& target, Color to, float duration) {
-    TweenState& s = Add(tweens_, nextId_, Kind::Color, &target.gameObject(), &target, duration);
-    s.to = {to.r, to.g, to.b, to.a};
-    return Tween(this, s.id);
+    const TweenState::Value end = {to.r, to.g, to.b, to.a};
+    return Tween(this, Add(tweens_, nextId_, Kind::Color, &target.gameObject(), &target, duration, end).id);
 }
 
 Tween TweenSystem::ShakePosition(GameObject& target, float duration, Vec3 strength, int vibrato, float randomness,
                                  bool fadeOut) {
-    TweenState& s = Add(tweens_, nextId_, Kind::Shake, &target, nullptr, duration);
+    TweenState& s = Add(tweens_, nextId_, Kind::Shake, &target, nullptr, duration, {});
     // Seeded by the tween's id: the same run of the game shakes the same way.
     s.shake = ShakeOffsets(s.id, s.duration, strength, vibrato, randomness, fadeOut);
     s.ease = Ease::Linear;  // vibrato counts shakes per second of real time
@@ -591,8 +590,7 @@ Tween TweenSystem::ShakePosition(GameObject& target, float duration, Vec3 streng
 }
 
 Tween TweenSystem::NewSequence() {
-    TweenState& s = Add(tweens_, nextId_, Kind::Sequence, nullptr, nullptr, 0);
-    return Tween(this, s.id);
+    return Tween(this, Add(tweens_, nextId_, Kind::Sequence, nullptr, nullptr, 0, {}).id);
 }
 
 // A sequence counts as a tween on every object its tweens move, so it ends as a whole.

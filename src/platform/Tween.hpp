@@ -39,7 +39,7 @@ public:
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     Tween& SetDelay(float seconds);
     Tween& OnComplete(std::function<void()> action);
-    // Sequences: append runs after what is there; join runs alongside the last appended; insert at a time.
+    // Sequences: append runs after what is there; join runs alongside the last appended.
     Tween& Append(Tween tween);
     Tween& Join(Tween tween);
     Tween& AppendInterval(float seconds);
