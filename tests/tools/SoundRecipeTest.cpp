@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Recipes, SoundRecipeErrors, testing::Values(
     BadRecipe{"length 2\nvoice\nnotes C4\nat 3\nnotes D4\n", "test.txt:5: ", "after the sound's length"},
     BadRecipe{"voice\nnotes C4\nnotes C4:70\n", "test.txt:3: ", "the limit is 60 s"},
     BadRecipe{"tempo 30\nlength 40\nvoice\nnotes C4\n", "test.txt:2: ", "would last 80 s"},
-    BadRecipe{"# only a comment\n", "test.txt: ", "no notes"}));
+    BadRecipe{"# only a comment\n", "test.txt: ", "no notes"}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 TEST(SoundRecipe, NotesFollowTheCursorAndTheSettingsInForce) {
     const SoundRecipe recipe = Parse(
@@ -129,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Recipes, SoundRecipeLength, testing::Values(
     // An explicit length counts beats.
     LengthCase{"tempo 90\nlength 6\nvoice\nnotes C4\n", 4.0},
     // Silence needs only a length.
-    LengthCase{"length 2\nloop\n", 2.0}));
+    LengthCase{"length 2\nloop\n", 2.0}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 TEST(SoundRecipe, LoadingNamesTheMissingFile) {
     ScratchDir scratch;
