@@ -1,8 +1,10 @@
-// Reading PNG files with SDL2_image.
+// Reading and writing PNG files with SDL2_image.
 #include "platform/PngPixels.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include <system_error>
 
 std::optional<PngPixels> ReadPng(const std::filesystem::path& file, std::string* error) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
@@ -16,13 +18,45 @@ std::optional<PngPixels> ReadPng(const std::filesystem::path& file, std::string*
     out.width = rgba->w;
     out.height = rgba->h;
     out.pixels.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            const Uint8* p = row + x * 4;
-            out.pixels[static_cast<size_t>(y) * static_cast<size_t>(rgba->w) + static_cast<size_t>(x)] = {p[0], p[1], p[2], p[3]};
-        }
-    }
+    for (int y = 0; y < rgba->h; ++y)
+        SDL_memcpy(&out.pixels[static_cast<size_t>(y) * static_cast<size_t>(rgba->w)],
+                   static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+                   static_cast<size_t>(rgba->w) * sizeof(Rgba8));
     SDL_FreeSurface(rgba);
     return out;
+}
+
+bool WritePng(SDL_Surface* pixels, const std::filesystem::path& file, std::string* error) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    std::error_code ec;
+    if (IMG_SavePNG(pixels, temporary.string().c_str()) != 0) {
+        if (error) *error = "cannot write the PNG file " + file.string() + ": " + IMG_GetError();
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        if (error) *error = "cannot write the PNG file " + file.string() + ": " + ec.message();
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+bool WritePng(const PngPixels& image, const std::filesystem::path& file, std::string* error) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
+        if (error) *error = "cannot write the PNG file " + file.string() + ": the picture has no pixels or the wrong number";
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(image.pixels.data()), image.width, image.height, 32,
+                                                              image.width * static_cast<int>(sizeof(Rgba8)), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        if (error) *error = "cannot write the PNG file " + file.string() + ": " + SDL_GetError();
+        return false;
+    }
+    const bool ok = WritePng(surface, file, error);
+    SDL_FreeSurface(surface);
+    return ok;
 }

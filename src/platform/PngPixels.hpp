@@ -1,10 +1,13 @@
-// PNG files read back as 8-bit RGBA pixels (tests and tools look at screenshots and art with it).
+// PNG files as 8-bit RGBA pixels: read back (tests look at screenshots with it) and written (screenshots,
+// and sprites that tests and benchmarks make).
 #pragma once
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+struct SDL_Surface;
 
 struct Rgba8 {
     uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -19,3 +22,8 @@ struct PngPixels {
 
 // Nothing, with a message naming the file, when it is not a readable PNG.
 std::optional<PngPixels> ReadPng(const std::filesystem::path& file, std::string* error);
+
+// Both write through a temporary file renamed over the target, so a failed write never leaves half a
+// picture; false with a message naming the file.
+bool WritePng(const PngPixels& image, const std::filesystem::path& file, std::string* error);
+bool WritePng(SDL_Surface* pixels, const std::filesystem::path& file, std::string* error);

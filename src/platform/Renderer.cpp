@@ -55,10 +55,12 @@ int WrappedAlign(TextAlign alignment) {
     }
 }
 
-// A text rasterised in white at the view's pixel size (its colour tints the quad, so a fade re-renders nothing).
+// A text rasterised in its colour at the view's pixel size. Only its alpha is left to the quad, so a fade
+// re-renders nothing, while a plain text stays an unmodulated copy (the software renderer's fast path).
 struct TextEntry {
     std::string text;
     std::string font;
+    SDL_Color rgb{255, 255, 255, 255};
     int pixelSize = 0;
     int wrapWidth = 0;  // target pixels; 0: lines break only at line feeds
     TextAlign alignment = TextAlign::MiddleCenter;
@@ -66,8 +68,9 @@ struct TextEntry {
     int width = 0, height = 0;  // target pixels
     uint64_t drawn = 0;         // the draw that last showed it
 
-    bool Shows(const TextComponent& t, int size, int wrap) const {
-        return pixelSize == size && wrapWidth == wrap && alignment == t.alignment && text == t.text && font == t.font;
+    bool Shows(const TextComponent& t, SDL_Color colour, int size, int wrap) const {
+        return pixelSize == size && wrapWidth == wrap && alignment == t.alignment && colour.r == rgb.r && colour.g == rgb.g &&
+               colour.b == rgb.b && text == t.text && font == t.font;
     }
 };
 
@@ -75,6 +78,7 @@ struct TextEntry {
 
 struct Renderer::Impl {
     SDL_Renderer* target = nullptr;
+    bool software = false;  // SDL's software renderer: sub-pixel positions only cost it speed
     bool ttfStarted = false;
     FontFaces faces;
     std::map<const FontFace*, TTF_Font*> fonts;  // opened on first use; null when the file failed to open
@@ -89,12 +93,20 @@ struct Renderer::Impl {
     void DrawTree(const GameObject& object, const Affine2& parentWorld);
     void DrawImage(const ImageComponent& image, const Affine2& world);
     void DrawText(const TextComponent& text, const Affine2& world);
-    // The rectangle lo…hi of local space, through `world` and the view, filled with the texture (or the colour).
-    // `snap` moves it to whole pixels so that texts stay sharp.
+    // The rectangle lo…hi of local space, through `world` and the view, filled with the texture (or the colour)
+    // as SDL_RenderGeometry's four corners. `snap` moves it to whole pixels so that texts stay sharp.
     void Quad(const Affine2& world, Vec2 lo, Vec2 hi, SDL_Texture* texture, const Color& color, bool snap);
+    static bool Orthogonal(const Affine2& m);
+    // The software renderer's path for turned and mirrored pictures: its triangle filler is several
+    // times slower than its rotating copy, and it blits two triangles forming an upright rectangle
+    // without their mirrored quarter turn.
+    void CopyTurned(const Affine2& world, Vec2 lo, Vec2 hi, SDL_Texture* texture, SDL_Color tint);
     SDL_Texture* TextureOf(const Image& image);
     TTF_Font* FontOf(const FontFace& face, int pixelSize);
-    void Rasterise(TextEntry& entry, const TextComponent& text, int pixelSize, int wrapWidth);
+    void Rasterise(TextEntry& entry, const TextComponent& text, SDL_Color rgb, int pixelSize, int wrapWidth);
+    // Blending on; smooth scaling where the renderer does it cheaply (the software one scales nearest: its
+    // smooth rotation costs several times more).
+    void Prepare(SDL_Texture* texture) const;
     void EvictUndrawnTexts();
 };
 
@@ -124,21 +136,28 @@ void Renderer::Impl::DrawTree(const GameObject& object, const Affine2& parentWor
 }
 
 void Renderer::Impl::Quad(const Affine2& world, Vec2 lo, Vec2 hi, SDL_Texture* texture, const Color& color, bool snap) {
-    // Corners clockwise from the top-left, then the centre.
-    const Vec2 points[5] = {{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}, {(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f}};
-    const SDL_FPoint uv[5] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0.5f, 0.5f}};
-    // SDL's software renderer copies two triangles that form an upright rectangle as a plain blit, which
-    // loses a mirrored quarter turn; a turned quad goes as four triangles around its centre instead.
-    static constexpr int kTwoTriangles[6] = {0, 1, 2, 0, 2, 3};
-    static constexpr int kFourTriangles[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
-    const bool turned = world.b != 0 || world.c != 0;
     const SDL_Color tint = ToSdl(color);
-    SDL_Vertex vertices[5];
-    for (int i = 0; i < 5; ++i) {
-        const Vec2 p = view.ToPixel(world.Apply(points[i]));
+    const bool upright = world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0;
+    if (software && texture && !upright && Orthogonal(world)) {
+        CopyTurned(world, lo, hi, texture, tint);
+        return;
+    }
+
+    const Vec2 corners[4] = {{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}};  // clockwise from the top-left
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = view.ToPixel(world.Apply(corners[i]));
         vertices[i] = {{p.x, p.y}, tint, uv[i]};
     }
-    if (snap) {
+    if (upright && (snap || software)) {
+        // Whole-pixel edges: SDL's software renderer then copies a sprite at its native size 1:1, its fast path.
+        for (SDL_Vertex& v : vertices) {
+            v.position.x = std::round(v.position.x);
+            v.position.y = std::round(v.position.y);
+        }
+    } else if (snap) {
         const float dx = std::round(vertices[0].position.x) - vertices[0].position.x;
         const float dy = std::round(vertices[0].position.y) - vertices[0].position.y;
         for (SDL_Vertex& v : vertices) {
@@ -146,10 +165,40 @@ void Renderer::Impl::Quad(const Affine2& world, Vec2 lo, Vec2 hi, SDL_Texture* t
             v.position.y += dy;
         }
     }
-    if (turned)
-        SDL_RenderGeometry(target, texture, vertices, 5, kFourTriangles, 12);
-    else
-        SDL_RenderGeometry(target, texture, vertices, 4, kTwoTriangles, 6);
+    if (!texture && upright) {
+        // An opaque rectangle needs no blending: the software renderer then fills it at memory speed.
+        const SDL_FRect rect{vertices[0].position.x, vertices[0].position.y, vertices[2].position.x - vertices[0].position.x,
+                             vertices[2].position.y - vertices[0].position.y};
+        SDL_SetRenderDrawBlendMode(target, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(target, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRectF(target, &rect);
+        return;
+    }
+    SDL_RenderGeometry(target, texture, vertices, 4, kIndices, 6);
+}
+
+bool Renderer::Impl::Orthogonal(const Affine2& m) {
+    // Rotation, mirroring and scale along the rectangle's own axes, but no shear from a parent's
+    // non-uniform scale across a rotated child.
+    const float dot = m.a * m.c + m.b * m.d;
+    return std::fabs(dot) <= 1e-4f * std::hypot(m.a, m.b) * std::hypot(m.c, m.d);
+}
+
+void Renderer::Impl::CopyTurned(const Affine2& world, Vec2 lo, Vec2 hi, SDL_Texture* texture, SDL_Color tint) {
+    // In target pixels (y down) the rectangle's x axis points along (a, -b); a negative determinant is a
+    // mirror image, drawn as a vertical flip of the picture turned to that axis.
+    const float width = std::hypot(world.a, world.b) * (hi.x - lo.x) * view.scale;
+    const float height = std::hypot(world.c, world.d) * (hi.y - lo.y) * view.scale;
+    const Vec2 centre = view.ToPixel(world.Apply({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f}));
+    const double degrees = std::atan2(-world.b, world.a) * 180.0 / 3.14159265358979;
+    const SDL_RendererFlip flip = world.a * world.d - world.b * world.c < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    const SDL_FRect rect{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyExF(target, texture, nullptr, &rect, degrees, nullptr, flip);
+    // Geometry takes its tint from the vertices; the texture's own stays neutral for it.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 SDL_Texture* Renderer::Impl::TextureOf(const Image& image) {
@@ -165,11 +214,15 @@ SDL_Texture* Renderer::Impl::TextureOf(const Image& image) {
         failedImages.insert(&image);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Prepare(texture);
     image.texture = texture;
     textured.push_back(&image);
     return texture;
+}
+
+void Renderer::Impl::Prepare(SDL_Texture* texture) const {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 void Renderer::Impl::DrawImage(const ImageComponent& image, const Affine2& world) {
@@ -191,12 +244,13 @@ TTF_Font* Renderer::Impl::FontOf(const FontFace& face, int pixelSize) {
     return it->second;
 }
 
-void Renderer::Impl::Rasterise(TextEntry& entry, const TextComponent& text, int pixelSize, int wrapWidth) {
+void Renderer::Impl::Rasterise(TextEntry& entry, const TextComponent& text, SDL_Color rgb, int pixelSize, int wrapWidth) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
     entry.width = entry.height = 0;
     entry.text = text.text;
     entry.font = text.font;
+    entry.rgb = rgb;
     entry.pixelSize = pixelSize;
     entry.wrapWidth = wrapWidth;
     entry.alignment = text.alignment;
@@ -205,7 +259,12 @@ void Renderer::Impl::Rasterise(TextEntry& entry, const TextComponent& text, int 
     TTF_Font* font = FontOf(faces.ForText(text.font), pixelSize);
     if (!font) return;
     TTF_SetFontWrappedAlign(font, WrappedAlign(text.alignment));
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+    // A line that fits is rendered as wide as its letters, not as the rectangle: fewer pixels to blend.
+    int width = 0;
+    const bool oneLine = wrapWidth > 0 && text.text.find('\n') == std::string::npos &&
+                         TTF_SizeUTF8(font, text.text.c_str(), &width, nullptr) == 0 && width <= wrapWidth;
+    SDL_Surface* surface = oneLine ? TTF_RenderUTF8_Blended(font, text.text.c_str(), rgb)
+                                   : TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), rgb, static_cast<Uint32>(wrapWidth));
     if (surface) {
         entry.texture = SDL_CreateTextureFromSurface(target, surface);
         entry.width = surface->w;
@@ -216,8 +275,7 @@ void Renderer::Impl::Rasterise(TextEntry& entry, const TextComponent& text, int 
         Log::Error("cannot draw the text \"" + text.text + "\" of " + text.gameObject().Path() + ": " + SDL_GetError());
         return;
     }
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    Prepare(entry.texture);
 }
 
 void Renderer::Impl::DrawText(const TextComponent& text, const Affine2& world) {
@@ -235,7 +293,8 @@ void Renderer::Impl::DrawText(const TextComponent& text, const Affine2& world) {
     if (it == texts.end()) it = texts.emplace(&text, TextEntry{}).first;
     TextEntry& entry = it->second;
     entry.drawn = drawNumber;
-    if (!entry.Shows(text, pixelSize, wrapWidth)) Rasterise(entry, text, pixelSize, wrapWidth);
+    const SDL_Color rgb = ToSdl({text.color.r, text.color.g, text.color.b, 1});
+    if (!entry.Shows(text, rgb, pixelSize, wrapWidth)) Rasterise(entry, text, rgb, pixelSize, wrapWidth);
     if (!entry.texture) return;
 
     // The nine alignments place the text block inside the rectangle (y up: row 0 is the top).
@@ -243,7 +302,7 @@ void Renderer::Impl::DrawText(const TextComponent& text, const Affine2& world) {
     const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
     const float left = column == 0 ? lo.x : column == 1 ? (lo.x + hi.x - width) * 0.5f : hi.x - width;
     const float top = row == 0 ? hi.y : row == 1 ? (lo.y + hi.y + height) * 0.5f : lo.y + height;
-    Quad(world, {left, top - height}, {left + width, top}, entry.texture, text.color, true);
+    Quad(world, {left, top - height}, {left + width, top}, entry.texture, {1, 1, 1, text.color.a}, true);
 }
 
 void Renderer::Impl::EvictUndrawnTexts() {
@@ -261,6 +320,8 @@ void Renderer::Impl::EvictUndrawnTexts() {
 std::unique_ptr<Renderer> Renderer::Create(SDL_Renderer* target, std::string* error) {
     auto impl = std::make_unique<Impl>();
     impl->target = target;
+    SDL_RendererInfo info;
+    impl->software = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) {
         if (error) *error = std::string("SDL2_image cannot read PNG files: ") + IMG_GetError();
         return nullptr;
@@ -284,7 +345,6 @@ void Renderer::Draw(const Engine& engine, const CanvasView& view) {
     ++r.drawNumber;
     const SDL_Rect clip{view.x, view.y, view.width, view.height};
     SDL_RenderSetClipRect(r.target, &clip);
-    SDL_SetRenderDrawBlendMode(r.target, SDL_BLENDMODE_BLEND);
     for (const GameObject* root : engine.roots()) r.DrawTree(*root, Affine2{});
     SDL_RenderSetClipRect(r.target, nullptr);
     r.EvictUndrawnTexts();

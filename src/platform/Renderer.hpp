@@ -1,5 +1,6 @@
 // Draws the object tree onto an SDL render target: images (sprites or plain rectangles) and texts,
-// with textures cached per image and rasterised texts cached per text component.
+// with textures cached per image and rasterised texts cached per text component. Which face a text
+// uses (its `font` field, else the system language) is told in FontFaces.hpp.
 #pragma once
 #include <cstddef>
 #include <cstdint>

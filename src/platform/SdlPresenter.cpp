@@ -2,13 +2,13 @@
 #include "platform/SdlPresenter.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <optional>
-#include <system_error>
 
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Log.hpp"
+#include "platform/PngPixels.hpp"
 #include "platform/PointerInput.hpp"
 #include "platform/Renderer.hpp"
 #include "platform/RectTransform.hpp"
@@ -24,25 +24,6 @@ float TargetFrameSeconds() { return 1.0f / static_cast<float>(Time::targetFrameR
 
 void Fail(std::string* error, const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
-}
-
-// Writes a temporary file renamed over the target, so a failed write never leaves half a picture.
-bool SavePng(SDL_Surface* pixels, const std::filesystem::path& file, std::string* error) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    std::error_code ec;
-    if (IMG_SavePNG(pixels, temporary.string().c_str()) != 0) {
-        Fail(error, "cannot write the screenshot " + file.string());
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        if (error) *error = "cannot write the screenshot " + file.string() + ": " + ec.message();
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
 }
 
 // What both presenters share: an SDL renderer drawn by our Renderer, the letterbox bars black.
@@ -107,7 +88,7 @@ public:
     bool Screenshot(const Engine& engine, const std::filesystem::path& file, std::string* error) override {
         DrawFrame(engine, CanvasView::Letterbox(kCanvasWidth, kCanvasHeight));
         SDL_RenderFlush(target_);
-        return SavePng(canvas_, file, error);
+        return WritePng(canvas_, file, error);
     }
     float FrameSeconds() override { return TargetFrameSeconds(); }
 
@@ -137,8 +118,11 @@ public:
         p->target_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!p->target_) p->target_ = SDL_CreateRenderer(p->window_, -1, 0);
         if (!p->StartRenderer(error)) return nullptr;
-        SDL_RendererInfo info;
+        SDL_RendererInfo info{};
         p->vsync_ = SDL_GetRendererInfo(p->target_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+        const char* driver = SDL_GetCurrentVideoDriver();
+        Log::Info(std::string("window ") + std::to_string(width) + "x" + std::to_string(height) + " on " + (driver ? driver : "?") +
+                  ", SDL renderer " + (info.name ? info.name : "?") + (p->vsync_ ? " with vsync" : " without vsync"));
         p->UpdateScreenSize();
         return p;
     }
@@ -220,7 +204,7 @@ public:
         const SDL_Rect rect{view.x, view.y, view.width, view.height};
         bool ok = SDL_RenderReadPixels(target_, &rect, SDL_PIXELFORMAT_RGB888, pixels->pixels, pixels->pitch) == 0;
         if (!ok) Fail(error, "cannot read the window's pixels");
-        ok = ok && SavePng(pixels, file, error);
+        ok = ok && WritePng(pixels, file, error);
         SDL_FreeSurface(pixels);
         return ok;
     }

@@ -76,18 +76,14 @@ constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1}, kWhite{
 
 class RendererTest : public ::testing::Test {
 protected:
-    // A sprite whose left half is red and right half blue, drawn by the renderer itself, so mirroring shows.
+    // A 20 x 10 sprite whose left half is red and right half blue, so mirroring and turning show.
     static void SetUpTestSuite() {
         std::filesystem::create_directories(TestDir() / "art" / "RendererTest");
-        {
-            Engine engine;
-            auto presenter = HeadlessPresenter();
-            ASSERT_TRUE(presenter);
-            Rect(engine, "Left", {-180, 0}, {360, 1280}, kRed);
-            Rect(engine, "Right", {180, 0}, {360, 1280}, kBlue);
-            std::string error;
-            ASSERT_TRUE(presenter->Screenshot(engine, TestDir() / "art" / "RendererTest" / "halves.png", &error)) << error;
-        }
+        PngPixels halves{20, 10, {}};
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 20; ++x) halves.pixels.push_back(x < 10 ? Rgba8{255, 0, 0, 255} : Rgba8{0, 0, 255, 255});
+        std::string error;
+        ASSERT_TRUE(WritePng(halves, TestDir() / "art" / "RendererTest" / "halves.png", &error)) << error;
         Resources::Get().AddRootFront(TestDir());
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(TestDir()); }
@@ -153,6 +149,7 @@ TEST_F(RendererTest, ScreenshotShowsTheTreeAtKnownPoints) {
     Sprite("MirroredTurned", {200, -400}, {-1, 1}, 90);
     Sprite("Tinted", {-200, -550}, {1, 1}, 0)->GetComponent<ImageComponent>()->color = {0.5f, 0.5f, 0.5f, 1};
     Sprite("Squashed", {200, -560}, {-0.5f, 0.5f}, 0);
+    Sprite("Native", {0, -100}, {1, 1}, 0)->GetComponent<ImageComponent>()->SetNativeSize();
 
     const PngPixels png = Shot();
     ASSERT_EQ(png.width, 720);
@@ -188,6 +185,9 @@ TEST_F(RendererTest, ScreenshotShowsTheTreeAtKnownPoints) {
         {"mirrored at half size: left quarter blue", {170, -560}, kBluePixel},
         {"mirrored at half size: right quarter red", {230, -560}, kRedPixel},
         {"mirrored at half size: nothing beyond", {260, -560}, kGreyPixel},
+        {"native size: left half", {-5, -100}, kRedPixel},
+        {"native size: right half", {5, -100}, kBluePixel},
+        {"native size: nothing beyond its 20 pixels", {12, -100}, kGreyPixel},
     };
     for (const auto& c : cases) EXPECT_TRUE(Near(At(png, c.point), c.expected)) << c.what;
 }
@@ -271,7 +271,8 @@ TEST_F(RendererTest, OnlyAChangedTextIsRenderedAgain) {
         std::function<void()> apply;
         int renders;  // how many renders the change costs
     } cases[] = {
-        {"colour and alpha tint the same texture", [&] { text->color = {1, 0, 0, 0.5f}; }, 0},
+        {"a new colour", [&] { text->color = {1, 0, 0, 1}; }, 1},
+        {"a fade only changes the alpha", [&] { text->color.a = 0.5f; }, 0},
         {"position and scale move the same texture", [&] { text->gameObject().transform.localScale = {2, 2, 1}; }, 0},
         {"a new string", [&] { text->text = "さようなら"; }, 1},
         {"a new size", [&] { text->fontSize = 30; }, 1},
@@ -304,13 +305,16 @@ TEST_F(RendererTest, DestroyedTextLeavesTheCache) {
 }
 
 TEST_F(RendererTest, SteadyFramesAllocateNothing) {
+    GameObject* panel = Rect(engine, "Panel", {0, 0}, {700, 500}, {0.3f, 0.3f, 0.3f, 1});
     for (int i = 0; i < 40; ++i)
         Rect(engine, "Tile", {static_cast<float>(i % 8) * 80 - 280, static_cast<float>(i / 8) * 80 - 200}, {60, 60},
-             {0.2f, 0.6f, 0.9f, 0.8f})
+             {0.2f, 0.6f, 0.9f, 0.8f}, panel)
             ->transform.localRotationZ = static_cast<float>(i * 9);
     Sprite("Sprite", {0, 300}, {-1, 1}, 15);
     Text(engine, "Label", {0, 500}, {600, 100}, "毎フレーム同じ文字", 40);
+    const long cold = allocations.load();
     presenter->Present(engine);
+    EXPECT_GT(allocations.load() - cold, 0) << "the first frame fills the caches";
     presenter->Present(engine);
     const long before = allocations.load();
     for (int i = 0; i < 10; ++i) presenter->Present(engine);
