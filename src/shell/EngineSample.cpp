@@ -1,12 +1,15 @@
 // The engine sample scene's controller.
 #include "shell/EngineSample.hpp"
 
+#include <memory>
+
 #include "platform/Audio.hpp"
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
 #include "platform/Log.hpp"
+#include "publisher/VashelSDKManager.hpp"
 
 void EngineSample::Register() {
     ComponentTypes::Register<EngineSample>()
@@ -15,7 +18,9 @@ void EngineSample::Register() {
         .Bind("RunLater", &EngineSample::RunLater)
         .Bind("Delayed", &EngineSample::Delayed)
         .Bind("KeepMarker", &EngineSample::KeepMarker)
-        .Bind("NextScene", &EngineSample::NextScene);
+        .Bind("NextScene", &EngineSample::NextScene)
+        .Bind("ShowInterstitialAd", &EngineSample::ShowInterstitialAd)
+        .Bind("ShowRewardAd", &EngineSample::ShowRewardAd);
 }
 
 void EngineSample::Fields(FieldVisitor& f) {
@@ -64,8 +69,31 @@ void EngineSample::NextScene() {
     if (!nextScene.empty()) gameObject().engine().LoadScene(nextScene);
 }
 
+void EngineSample::ShowInterstitialAd() {
+    // The callback runs during the request when the pacing gate refuses or nothing is ready.
+    auto requesting = std::make_shared<bool>(true);
+    VashelSDKManager::Instance().PlayInterstitialAd("level_end", [this, requesting] {
+        adResult = *requesting ? "ad skipped" : "ad closed";
+        Show();
+    });
+    *requesting = false;
+}
+
+void EngineSample::ShowRewardAd() {
+    VashelSDKManager::Instance().PlayRewardAd(
+        "GetTip",
+        [this] {
+            adResult = "reward";
+            Show();
+        },
+        [this] {
+            adResult = "no reward";
+            Show();
+        });
+}
+
 void EngineSample::Show() {
     if (!status) return;
     status->text = "taps " + std::to_string(taps) + " · waits " + std::to_string(waitsDone) +
-                   (delayedRan ? " · delayed" : "");
+                   (delayedRan ? " · delayed" : "") + (adResult.empty() ? "" : " · " + adResult);
 }

@@ -1,5 +1,5 @@
 // The engine sample scene's controller: taps, a timed sequence, fixed steps, a delayed call and a scene
-// change with a survivor, each visible on screen and in the trace.
+// change with a survivor, and debug advertisements, each visible on screen and in the trace.
 #pragma once
 #include "platform/Component.hpp"
 
@@ -19,6 +19,7 @@ public:
     int fixedSteps = 0;
     int waitsDone = 0;
     bool delayedRan = false;
+    std::string adResult;  // what the latest debug advertisement ended with
 
     void Start() override;
     void FixedUpdate() override;
@@ -31,6 +32,9 @@ public:
     void Delayed();
     void KeepMarker();
     void NextScene();
+    // Debug: an interstitial through the pacing gate, and a rewarded video.
+    void ShowInterstitialAd();
+    void ShowRewardAd();
 
 private:
     Sequence Waits();

@@ -1,18 +1,53 @@
 // The game's registration and start-up hooks.
 #include "shell/GameSetup.hpp"
 
+#include "level/LevelManager.hpp"
+#include "level/TutorialManager.hpp"
+#include "level/UIHandler.hpp"
 #include "platform/App.hpp"
 #include "platform/ComponentTypes.hpp"
 #include "platform/SdlPresenter.hpp"
+#include "publisher/AnalyticsManager.hpp"
+#include "publisher/PublisherSetup.hpp"
+#include "publisher/SDKManager.hpp"
+#include "shell/ConnectionTest.hpp"
 #include "shell/EngineSample.hpp"
+#include "shell/GameManager.hpp"
+#include "shell/NetWorkErrorButton.hpp"
+#include "shell/PrototypeAction.hpp"
+#include "shell/RewardButton.hpp"
+#include "shell/RewardButtonAnimation.hpp"
+#include "shell/SoundButton.hpp"
 
 void RegisterGameTypes() {
     RegisterPlatformTypes();
     EngineSample::Register();
+    MirvoEditor::GameManager::Register();
+    MirvoEditor::PrototypeAction::Register();
+    MirvoEditor::LevelManager::Register();
+    MirvoEditor::UIHandler::Register();
+    MirvoEditor::TutorialManager::Register();
+    MirvoEditor::RewardButton::Register();
+    MirvoEditor::RewardButtonAnimation::Register();
+    MirvoEditor::SoundButton::Register();
+    MirvoEditor::ConnectionTest::Register();
+    NetWorkErrorButton::Register();
+    SDKManagement::SDKManager::Register();
+    RegisterPublisherTypes();
 }
 
 GameHooks MakeGameHooks() {
     GameHooks hooks;
+    hooks.beforeFirstScene = [](Engine& engine, const AppOptions& options) {
+        MirvoEditor::GameManager::Create(engine, options.levelFile);
+        AnalyticsManager::Create();
+        SDKManagement::SDKManager::isDevelopmentBuild = options.dev;
+        SDKManagement::SDKManager::Create();
+        // An author's level file is the game data's only level.
+        if (!options.levelFile.empty()) MirvoEditor::LevelManager::LevelNumber = 0;
+        StartPublisherPlatform(options);
+    };
+    hooks.firstScene = [](const AppOptions& options) { return options.levelFile.empty() ? std::string() : "Game"; };
     hooks.createPresenter = CreateSdlPresenter;
     return hooks;
 }

@@ -1,0 +1,170 @@
+// The simulated advertisements, built from plain images, texts and buttons.
+#include "publisher/AdOverlay.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/ComponentTypes.hpp"
+#include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Graphic.hpp"
+#include "platform/RectTransform.hpp"
+#include "platform/Time.hpp"
+
+namespace {
+
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kInk{0.12f, 0.12f, 0.14f, 1};
+
+GameObject* Box(GameObject* parent, const char* name, Vec2 position, Vec2 size, Color color, bool hitTest = false) {
+    GameObject* object = parent->engine().CreateObject(name, parent);
+    object->transform.localPosition = {position.x, position.y, 0};
+    object->transform.sizeDelta = size;
+    auto* image = object->AddComponent<ImageComponent>();
+    image->color = color;
+    image->raycastTarget = hitTest;
+    return object;
+}
+
+TextComponent* Label(GameObject* parent, const char* name, std::string text, Vec2 position, Vec2 size, int fontSize,
+                     Color color, TextAlign alignment = TextAlign::MiddleCenter) {
+    GameObject* object = parent->engine().CreateObject(name, parent);
+    object->transform.localPosition = {position.x, position.y, 0};
+    object->transform.sizeDelta = size;
+    auto* label = object->AddComponent<TextComponent>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = alignment;
+    return label;
+}
+
+// A tappable box with a caption that runs one of the overlay's bound operations.
+void ActionButton(AdOverlay& overlay, GameObject* parent, const char* name, const char* operation, const char* caption,
+                  Vec2 position, Vec2 size, Color color, int fontSize, Color captionColor) {
+    GameObject* object = Box(parent, name, position, size, color, true);
+    auto* button = object->AddComponent<Button>();
+    const std::string qualified = std::string(AdOverlay::kTypeName) + "." + operation;
+    button->onClick.push_back({&overlay, ComponentTypes::FindOperation(qualified), {}, qualified});
+    Label(object, "Label", caption, {0, 0}, size, fontSize, captionColor);
+}
+
+void Badge(GameObject* parent, Vec2 position) {
+    GameObject* badge = Box(parent, "AdBadge", position, {84, 42}, {1.0f, 0.84f, 0.2f, 1});
+    Label(badge, "Label", "Ad", {0, 0}, {84, 42}, 28, kInk);
+}
+
+}  // namespace
+
+void AdOverlay::Register() {
+    ComponentTypes::Register<AdOverlay>().Bind("Close", &AdOverlay::Close).Bind("Install", &AdOverlay::Install);
+}
+
+AdOverlay& AdOverlay::Open(Format format, bool autoClose, Listener listener) {
+    Register();
+    Engine& engine = Engine::Current();
+    // A root made last is drawn last and is the first the hit test meets.
+    GameObject* root = engine.CreateObject("AdOverlay");
+    engine.DontDestroyOnLoad(root);
+    root->transform.sizeDelta = kCanvasSize;
+    auto* backdrop = root->AddComponent<ImageComponent>();
+    backdrop->raycastTarget = true;
+    auto* overlay = root->AddComponent<AdOverlay>();
+    overlay->format_ = format;
+    overlay->autoClose_ = autoClose;
+    overlay->listener_ = std::move(listener);
+    if (format == Format::Interstitial) {
+        backdrop->color = {0.06f, 0.06f, 0.08f, 0.92f};
+        overlay->BuildInterstitial();
+    } else {
+        backdrop->color = {0, 0, 0, 1};
+        overlay->BuildRewarded();
+    }
+    return *overlay;
+}
+
+void AdOverlay::BuildInterstitial() {
+    GameObject* root = &gameObject();
+    GameObject* card = Box(root, "AdCard", {0, 20}, {620, 1000}, kWhite);
+
+    GameObject* art = Box(card, "AdArt", {0, 200}, {620, 560}, {0.98f, 0.80f, 0.30f, 1});
+    Label(art, "Headline", "TIDY DESK PRO", {0, 200}, {600, 100}, 64, kWhite);
+    GameObject* monitor = Box(art, "Monitor", {-90, -10}, {230, 170}, {0.2f, 0.22f, 0.26f, 1});
+    Box(monitor, "Screen", {0, 5}, {206, 140}, {0.55f, 0.85f, 1.0f, 1});
+    Box(art, "Stand", {-90, -115}, {40, 40}, {0.2f, 0.22f, 0.26f, 1});
+    Box(art, "Plant", {170, -75}, {64, 110}, {0.25f, 0.65f, 0.3f, 1});
+    Box(art, "Pot", {170, -125}, {80, 40}, {0.8f, 0.4f, 0.25f, 1});
+    Box(art, "Desk", {0, -175}, {520, 50}, {0.55f, 0.35f, 0.2f, 1});
+
+    Label(card, "AdTitle", "Tidy Desk Pro", {0, -140}, {560, 70}, 48, kInk);
+    Label(card, "AdTagline", "Sort your office chaos in three taps.", {0, -210}, {560, 80}, 32, {0.35f, 0.35f, 0.4f, 1});
+    Label(card, "AdRating", "★★★★★  4.8  ·  Free", {0, -280}, {560, 60}, 30, {0.95f, 0.6f, 0.1f, 1});
+    ActionButton(*this, card, "AdInstallButton", "Install", "INSTALL", {0, -400}, {420, 110}, {0.2f, 0.7f, 0.35f, 1}, 48, kWhite);
+    Badge(card, {-257, 469});
+
+    ActionButton(*this, root, "AdCloseButton", "Close", "×", {300, 585}, {84, 84}, {0.85f, 0.85f, 0.88f, 1}, 60, kInk);
+}
+
+void AdOverlay::BuildRewarded() {
+    GameObject* root = &gameObject();
+    GameObject* video = Box(root, "AdVideo", {0, 170}, {720, 760}, {0.45f, 0.75f, 0.95f, 1});
+    Label(video, "Headline", "COFFEE RUSH", {0, 260}, {700, 110}, 72, kWhite);
+    Label(video, "Subline", "Brew · Serve · Repeat", {0, 175}, {700, 60}, 36, kWhite);
+    Box(video, "Sun", {230, 60}, {120, 120}, {1.0f, 0.9f, 0.4f, 1});
+    Box(video, "Counter", {0, -280}, {720, 200}, {0.5f, 0.3f, 0.18f, 1});
+    movingCup_ = Box(video, "Cup", {-300, -125}, {90, 110}, {0.97f, 0.97f, 0.95f, 1});
+    Box(movingCup_, "Coffee", {0, 40}, {74, 22}, {0.35f, 0.2f, 0.1f, 1});
+
+    GameObject* bar = Box(root, "AdProgress", {0, -220}, {720, 16}, {0.25f, 0.25f, 0.28f, 1});
+    progressFill_ = Box(bar, "Fill", {-360, 0}, {0, 16}, {1.0f, 0.84f, 0.2f, 1});
+    progressFill_->transform.pivot = {0, 0.5f};
+
+    Badge(root, {-313, 595});
+    countdown_ = Label(root, "AdCountdown", "", {-50, 595}, {420, 60}, 32, kWhite, TextAlign::MiddleLeft);
+
+    Label(root, "AdTitle", "Coffee Rush", {0, -320}, {640, 70}, 48, kWhite);
+    Label(root, "AdTagline", "Run the busiest café in town.", {0, -390}, {640, 60}, 32, {0.75f, 0.75f, 0.8f, 1});
+    ActionButton(*this, root, "AdInstallButton", "Install", "INSTALL", {0, -510}, {420, 110}, {0.95f, 0.55f, 0.15f, 1}, 48,
+                 kWhite);
+    ActionButton(*this, root, "AdCloseButton", "Close", "×", {310, 595}, {76, 76}, {0.3f, 0.3f, 0.33f, 1}, 56, kWhite);
+    ShowProgress();
+}
+
+void AdOverlay::ShowProgress() {
+    const float progress = std::clamp(shownSeconds_ / kVideoSeconds, 0.0f, 1.0f);
+    progressFill_->transform.sizeDelta.x = 720 * progress;
+    movingCup_->transform.localPosition.x = -300 + 600 * progress;
+    movingCup_->transform.localPosition.y = -125 + 12 * std::fabs(std::sin(shownSeconds_ * 6));
+    if (watchedToEnd()) {
+        countdown_->text = "Reward earned";
+    } else {
+        countdown_->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(kVideoSeconds - shownSeconds_))) + " s";
+    }
+}
+
+void AdOverlay::Update() {
+    if (closed_) return;
+    // A scene loaded while the advertisement is up must not cover it.
+    const auto& roots = gameObject().engine().roots();
+    if (!roots.empty() && roots.back() != &gameObject()) gameObject().SetParent(nullptr);
+
+    shownSeconds_ += Time::deltaTime;
+    if (format_ == Format::Rewarded) ShowProgress();
+    if (!autoClose_) return;
+    const float closeAt = format_ == Format::Interstitial ? kInterstitialAutoCloseSeconds : kVideoSeconds + kVideoAutoCloseDelay;
+    if (shownSeconds_ >= closeAt) Close();
+}
+
+void AdOverlay::Close() {
+    if (closed_) return;
+    closed_ = true;
+    const bool watched = format_ == Format::Rewarded && watchedToEnd();
+    const auto closed = listener_.closed;
+    gameObject().engine().Destroy(&gameObject());
+    if (closed) closed(watched);
+}
+
+void AdOverlay::Install() {
+    if (listener_.clicked) listener_.clicked();
+}

@@ -1,0 +1,20 @@
+// Where the analytics fronts deliver: a journal table in the game's SQLite store and the trace.
+// Nothing leaves the machine; a real service SDK can later take the journal's place behind the fronts.
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Event parameters in the order they were given.
+using AnalyticsParams = std::vector<std::pair<std::string, std::string>>;
+
+class AnalyticsJournal {
+public:
+    // Records one event of a service ("counting", "design", "progression", "attribution"); a
+    // progression event carries its status.
+    static void Record(std::string_view service, std::string_view name, const AnalyticsParams& params = {},
+                       std::string_view status = {});
+    // Closes the journal's connection (the data folder changed, or the run ends).
+    static void Close();
+};

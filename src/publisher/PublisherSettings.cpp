@@ -1,0 +1,82 @@
+// Publisher settings from "config/settings.json": one table maps each field to its place in the file.
+#include "publisher/PublisherSettings.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.hpp"
+#include "platform/Resources.hpp"
+
+namespace {
+
+constexpr const char* kResource = "config/settings";
+constexpr const char* kFileName = "assets/config/settings.json";
+
+struct FieldPlace {
+    const char* section;
+    const char* name;
+    std::string PublisherSettings::*member;
+};
+
+constexpr FieldPlace kFields[] = {
+    {"adPlatform", "appId", &PublisherSettings::adAppId},
+    {"adPlatform", "appKey", &PublisherSettings::adAppKey},
+    {"adPlatform", "interstitialUnitId", &PublisherSettings::interstitialUnitId},
+    {"adPlatform", "rewardedUnitId", &PublisherSettings::rewardedUnitId},
+    {"adPlatform", "nativeUnitId", &PublisherSettings::nativeUnitId},
+    {"adPlatform", "nativeBannerUnitId", &PublisherSettings::nativeBannerUnitId},
+    {"adPlatform", "splashUnitId", &PublisherSettings::splashUnitId},
+    {"adPlatform", "mobileAdsAppId", &PublisherSettings::mobileAdsAppId},
+    {"analytics", "countingAppKey", &PublisherSettings::countingAppKey},
+    {"analytics", "countingChannel", &PublisherSettings::countingChannel},
+    {"analytics", "designGameKey", &PublisherSettings::designGameKey},
+    {"analytics", "designSecretKey", &PublisherSettings::designSecretKey},
+    {"analytics", "attributionApiKey", &PublisherSettings::attributionApiKey},
+    {"pages", "storeAppId", &PublisherSettings::storeAppId},
+    {"pages", "reviewUrl", &PublisherSettings::reviewUrl},
+    {"pages", "storePageUrl", &PublisherSettings::storePageUrl},
+    {"pages", "privacyPolicyUrl", &PublisherSettings::privacyPolicyUrl},
+    {"pages", "userAgreementUrl", &PublisherSettings::userAgreementUrl},
+    {"pages", "developerPrivacyPolicyUrl", &PublisherSettings::developerPrivacyPolicyUrl},
+    {"pages", "playerGroupUrl", &PublisherSettings::playerGroupUrl},
+    {"pages", "moreGamesUrl", &PublisherSettings::moreGamesUrl},
+};
+
+}  // namespace
+
+PublisherSettings PublisherSettings::Parse(const std::string& text, const std::string& file) {
+    PublisherSettings settings;
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (!document.is_object()) {
+        Log::Error(file + ": not a JSON object; every publisher setting is empty");
+        return settings;
+    }
+    for (const FieldPlace& place : kFields) {
+        const std::string where = file + ": " + place.section + "." + place.name;
+        const auto section = document.find(place.section);
+        if (section == document.end() || !section->is_object()) {
+            Log::Error(where + " is missing (no object \"" + place.section + "\")");
+            continue;
+        }
+        const auto value = section->find(place.name);
+        if (value == section->end()) {
+            Log::Error(where + " is missing");
+        } else if (!value->is_string()) {
+            Log::Error(where + " must be a string");
+        } else {
+            settings.*place.member = value->get<std::string>();
+        }
+    }
+    return settings;
+}
+
+const PublisherSettings& PublisherSettings::Get() {
+    static const PublisherSettings settings = [] {
+        const auto text = Resources::Get().LoadText(kResource, ResourceKind::Data);
+        if (!text) {
+            Log::Error(std::string(kFileName) + " not found; every publisher setting is empty");
+            return PublisherSettings{};
+        }
+        return Parse(*text, kFileName);
+    }();
+    return settings;
+}

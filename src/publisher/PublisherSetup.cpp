@@ -1,0 +1,44 @@
+// The publisher layer's registration and start-up.
+#include "publisher/PublisherSetup.hpp"
+
+#include "platform/CommandLine.hpp"
+#include "platform/ComponentTypes.hpp"
+#include "platform/Time.hpp"
+#include "publisher/AdOverlay.hpp"
+#include "publisher/AnalyticsManager.hpp"
+#include "publisher/NorvikAndroidAdManager.hpp"
+#include "publisher/SimulatedAdNetwork.hpp"
+#include "publisher/StaticOnlineParams.hpp"
+#include "publisher/VashelAdManager.hpp"
+#include "publisher/VashelAnalyticsManager.hpp"
+#include "publisher/VashelInterstitialTimer.hpp"
+#include "publisher/VashelLogicManager.hpp"
+#include "publisher/VashelSDKManager.hpp"
+#include "publisher/VashelStageCommonEvent.hpp"
+#include "publisher/VashelUtilsInner.hpp"
+
+void RegisterPublisherTypes() {
+    ComponentTypes::Register<NorvikAndroidAdManager>();
+    ComponentTypes::Register<SimulatedAdNetwork>();
+    AdOverlay::Register();
+    ComponentTypes::Register<VashelSDKManager>();
+    ComponentTypes::Register<VashelAdManager>();
+    ComponentTypes::Register<VashelInterstitialTimer>();
+    ComponentTypes::Register<VashelLogicManager>();
+    ComponentTypes::Register<VashelAnalyticsManager>();
+    ComponentTypes::Register<VashelStageCommonEvent>();
+    ComponentTypes::Register<VashelUtilsInner>();
+    ComponentTypes::Register<StaticOnlineParams>();
+    ComponentTypes::Register<AnalyticsManager>();
+}
+
+void StartPublisherPlatform(const AppOptions& options) {
+    SimulatedAdNetwork::Options network;
+    // The command line accepts only the three mode names.
+    network.fill = SimulatedAdNetwork::FillFromName(options.ads).value_or(SimulatedAdNetwork::Fill::Fill);
+    network.autoClose = options.headless;
+    network.enterAtStart = !options.scene.empty() || !options.levelFile.empty();
+    SimulatedAdNetwork::Install(network);
+    // Without a window the game clock is the run's time, so paced runs repeat exactly.
+    if (options.headless) VashelInterstitialTimer::SetClock([] { return Time::time; });
+}

@@ -1,0 +1,162 @@
+// The content check over levels, the game data and the scenes.
+#include "shell/ContentCheck.hpp"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <system_error>
+
+#include "level/LevelChecker.hpp"
+#include "level/LevelFile.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Resources.hpp"
+#include "platform/SceneLoader.hpp"
+#include "shell/DataManager.hpp"
+#include "shell/GameDataFile.hpp"
+#include "shell/GameSetup.hpp"
+#include "shell/LocalizeTarget.hpp"
+
+namespace fs = std::filesystem;
+
+namespace MirvoEditor {
+
+namespace {
+
+constexpr const char* kTargetNames[kLocalizeTargetCount] = {"Japanese (日本)", "English (米国)", "Simplified Chinese (中国)",
+                                                            "Traditional Chinese (台湾)", "Korean (韓国)"};
+
+void AddError(ContentFindings& findings, std::string file, std::string path, std::string message) {
+    findings.push_back({ContentFinding::Severity::Error, std::move(file), std::move(path), std::move(message)});
+}
+
+void CheckLevelFile(const fs::path& file, ContentFindings& findings) {
+    if (auto level = LevelFile::Load(file, findings)) LevelChecker::Check(*level, file.string(), findings);
+}
+
+// The .json files under a folder, in name order.
+std::vector<fs::path> LevelFilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The level list in play order carries the stage numbers 1 … N.
+void CheckNumbering(const GameData& data, const std::vector<LevelListEntry>& levels, const std::string& file,
+                    ContentFindings& findings) {
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const int expected = static_cast<int>(i) + 1;
+        const int actual = data.levelDatas[i]._stageNumber;
+        if (actual != expected)
+            AddError(findings, file, levels[i].jsonPath,
+                     "\"" + levels[i].resourcePath + "\" has _stageNumber " + std::to_string(actual) + ", but level " +
+                         std::to_string(expected) + " of the list in play order must have " + std::to_string(expected));
+    }
+}
+
+// Every language needs its bundle; the Japanese one is also the lookup's last resort.
+void CheckBundles(const GameData& data, const std::string& file, ContentFindings& findings) {
+    int count[kLocalizeTargetCount] = {};
+    for (const auto& bundle : data.localizeResources) ++count[static_cast<int>(bundle.localizeTarget)];
+    for (int t = 0; t < kLocalizeTargetCount; ++t) {
+        if (count[t] == 0)
+            AddError(findings, file, "$.localizeResources", std::string("no bundle for ") + kTargetNames[t]);
+        else if (count[t] > 1)
+            findings.push_back({ContentFinding::Severity::Warning, file, "$.localizeResources",
+                                std::to_string(count[t]) + " bundles for " + kTargetNames[t] + "; only the first is used"});
+    }
+}
+
+// `checkedLevels` are level files already in the report: their own findings are not repeated.
+void CheckGameDataFile(const fs::path& file, const std::set<fs::path>& checkedLevels, ContentFindings& findings) {
+    ContentFindings read;
+    std::vector<LevelListEntry> levels;
+    const GameData data = GameDataFile::Load(file, read, &levels);
+    for (auto& finding : read)
+        if (!checkedLevels.count(fs::path(finding.file))) findings.push_back(std::move(finding));
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (!checkedLevels.count(fs::path(levels[i].file))) LevelChecker::Check(data.levelDatas[i], levels[i].file, findings);
+    CheckNumbering(data, levels, file.string(), findings);
+    CheckBundles(data, file.string(), findings);
+}
+
+void CheckScenes(ContentFindings& findings) {
+    std::vector<std::string> scenes;
+    std::string error;
+    if (!SceneLoader::ReadBuildList(scenes, &error)) {
+        AddError(findings, "scenes/build.json", "", error);
+        return;
+    }
+    for (const auto& name : scenes) {
+        const std::string file = "scenes/" + name + ".json";
+        std::string errors;
+        bool loaded = false;
+        {
+            Engine scratch;
+            loaded = scratch.LoadSceneNow(name, &errors);
+        }
+        if (loaded) continue;
+        size_t start = 0;
+        while (start <= errors.size()) {
+            const size_t end = std::min(errors.find('\n', start), errors.size());
+            std::string line = errors.substr(start, end - start);
+            if (line.rfind(file + ": ", 0) == 0) line.erase(0, file.size() + 2);
+            if (!line.empty()) AddError(findings, file, "", line);
+            start = end + 1;
+        }
+        if (errors.empty()) AddError(findings, file, "", "the scene does not load");
+    }
+}
+
+}  // namespace
+
+int ContentReport::errorCount() const {
+    return static_cast<int>(std::count_if(findings.begin(), findings.end(), [](const ContentFinding& f) { return f.IsError(); }));
+}
+
+int ContentReport::warningCount() const { return static_cast<int>(findings.size()) - errorCount(); }
+
+ContentReport ContentCheck::CheckLevels(const std::vector<fs::path>& paths) {
+    ContentReport report;
+    for (const auto& path : paths) {
+        std::error_code ec;
+        if (fs::is_directory(path, ec)) {
+            for (const auto& file : LevelFilesIn(path)) CheckLevelFile(file, report.findings);
+        } else if (fs::is_regular_file(path, ec)) {
+            CheckLevelFile(path, report.findings);
+        } else {
+            AddError(report.findings, path.string(), "", "no such level file or folder");
+        }
+    }
+    return report;
+}
+
+ContentReport ContentCheck::CheckGameData(const fs::path& file) {
+    ContentReport report;
+    CheckGameDataFile(file, {}, report.findings);
+    return report;
+}
+
+ContentReport ContentCheck::CheckGame() {
+    RegisterGameTypes();
+    ContentReport report;
+    std::set<fs::path> checkedLevels;
+    for (const auto& root : Resources::Get().roots()) {
+        std::error_code ec;
+        if (!fs::is_directory(root / "levels", ec)) continue;
+        for (const auto& file : LevelFilesIn(root / "levels")) {
+            CheckLevelFile(file, report.findings);
+            checkedLevels.insert(file);
+        }
+    }
+    if (const auto file = Resources::Get().Find(DataManager::_gameResourcePath, ResourceKind::Data))
+        CheckGameDataFile(*file, checkedLevels, report.findings);
+    else
+        AddError(report.findings, "gamedata.json", "", "no game data in any resource root");
+    CheckScenes(report.findings);
+    return report;
+}
+
+}  // namespace MirvoEditor

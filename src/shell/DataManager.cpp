@@ -1,0 +1,123 @@
+// The save file with its damage handling, the game data asset and the language profile.
+#include "shell/DataManager.hpp"
+
+#include <system_error>
+#include <vector>
+
+#include "level/LevelChecker.hpp"
+#include "level/LevelFile.hpp"
+#include "platform/DataFolder.hpp"
+#include "platform/Device.hpp"
+#include "platform/Log.hpp"
+#include "platform/Resources.hpp"
+#include "platform/SettingsStore.hpp"
+#include "shell/GameDataFile.hpp"
+
+namespace fs = std::filesystem;
+
+namespace MirvoEditor {
+
+namespace {
+
+void LogFindings(const ContentFindings& findings) {
+    for (const auto& finding : findings) {
+        if (finding.IsError()) Log::Error(finding.Describe());
+        else Log::Info(finding.Describe());
+    }
+}
+
+// "SaveData.damaged-<n>" with the first n whose file does not exist yet.
+fs::path FreeCopyName(const fs::path& file) {
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        fs::path copy = file;
+        copy += ".damaged-" + std::to_string(n);
+        if (!fs::exists(copy, ec) && !ec) return copy;
+    }
+}
+
+}  // namespace
+
+DataManager::DataManager(std::string_view fileName) : _saveDataPath(DataFolder::File(fileName)) {}
+
+bool DataManager::KeepAside(const std::string& bytes) {
+    const fs::path copy = FreeCopyName(_saveDataPath);
+    std::string error;
+    if (!WriteFileAtomic(copy, bytes, &error)) {
+        Log::Error("cannot keep a copy of the damaged save file " + _saveDataPath.string() + ": " + error +
+                   "; the save file is left as it is until a copy can be made");
+        return false;
+    }
+    Log::Error("kept a copy of the damaged save file " + _saveDataPath.string() + " as " + copy.string());
+    return true;
+}
+
+void DataManager::SaveSaveData(const SaveData& data) {
+    if (keepAsidePending_) {
+        const auto bytes = ReadFile(_saveDataPath);
+        if (!bytes || !KeepAside(*bytes)) {
+            Log::Error("the save was not written: " + _saveDataPath.string() +
+                       " holds a damaged file of which no copy could be kept");
+            return;
+        }
+        keepAsidePending_ = false;
+    }
+    std::string error;
+    if (!WriteFileAtomic(_saveDataPath, data.ToJson(), &error)) Log::Error("the save was not written: " + error);
+}
+
+SaveData DataManager::LoadSaveData() {
+    std::error_code ec;
+    if (!fs::exists(_saveDataPath, ec)) return SaveData();
+    const auto bytes = ReadFile(_saveDataPath);
+    if (!bytes) {
+        // A folder or a file without read permission: writing over it could lose it, so saves wait until
+        // it can be read and kept.
+        Log::Error("the save file " + _saveDataPath.string() + " cannot be read; the game goes on from the defaults");
+        keepAsidePending_ = true;
+        return SaveData();
+    }
+    std::vector<std::string> problems;
+    SaveData data = SaveData::FromJson(*bytes, problems);
+    if (problems.empty()) return data;
+
+    std::string list;
+    for (const auto& problem : problems) list += (list.empty() ? "" : "; ") + problem;
+    Log::Error("the save file " + _saveDataPath.string() + " is damaged (" + list +
+               "); the game goes on from the keys that could be read and defaults for the rest");
+    keepAsidePending_ = !KeepAside(*bytes);
+    return data;
+}
+
+void DataManager::ClearSaveData(SaveData& data) {
+    SettingsStore& store = SettingsStore::Current();
+    store.DeleteAll();
+    store.Save();
+    data.Clear();
+    SaveSaveData(data);
+}
+
+GameData DataManager::LoadGameData(const fs::path& levelFile) {
+    ContentFindings findings;
+    GameData data;
+    if (const auto file = Resources::Get().Find(_gameResourcePath, ResourceKind::Data)) {
+        data = GameDataFile::Load(*file, findings);
+    } else {
+        findings.push_back({ContentFinding::Severity::Error, std::string(_gameResourcePath), "",
+                            "no game data (gamedata.json) in any resource root"});
+    }
+    if (!levelFile.empty()) {
+        data.levelDatas.clear();
+        if (auto level = LevelFile::Load(levelFile, findings)) {
+            LevelChecker::Check(*level, levelFile.string(), findings);  // the author sees every mistake at once
+            data.levelDatas.push_back(std::move(*level));
+        }
+    }
+    LogFindings(findings);
+    return data;
+}
+
+PlayerProfileData DataManager::LoadPlayerData() { return PlayerProfileData(Device::systemLanguage()); }
+
+}  // namespace MirvoEditor
+

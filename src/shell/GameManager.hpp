@@ -1,0 +1,62 @@
+// The application-wide game manager: the save record, the authored game data and the language profile,
+// on an object that survives every scene load.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "platform/Component.hpp"
+#include "shell/DataManager.hpp"
+#include "shell/GameData.hpp"
+#include "shell/PlayerProfileData.hpp"
+#include "shell/SaveData.hpp"
+
+class Engine;
+
+namespace MirvoEditor {
+
+class GameManager : public Component {
+public:
+    static constexpr std::string_view kTypeName = "GameManager";
+    std::string_view TypeName() const override { return kTypeName; }
+    static void Register();
+
+    static constexpr std::string_view DataPath = "SaveData";
+
+    // The single instance; null before Create and after its object is destroyed.
+    static inline GameManager* Instance = nullptr;
+
+    // Before the first scene: a new surviving object "GameManager" with this component in Instance.
+    // With `levelFile` (--level-file) the game data's level list becomes the one level in that file.
+    static GameManager* Create(Engine& engine, std::filesystem::path levelFile = {});
+
+    // Start-up on the first frame: save file, game data, language profile, then Setting().
+    void Start() override;
+    void OnDestroy() override;
+
+    // The frame rate, one more music start action on the native bridge's enter-game list, and the base
+    // volumes of both players (0.3 with sound on, 0 with it off).
+    void Setting();
+    // Writes the save record to the save file.
+    void Save();
+    // Empties the whole settings store, resets the save record and writes it.
+    void ResetSave();
+
+    bool isInitialized = false;
+    int tipNum = 0;  // hints granted during the current stage visit; not saved
+
+    PlayerProfileData& GetPlayerProfile() { return _playerData; }
+    SaveData& GetSaveData() { return _saveData; }
+    const GameData& GetGameData() const { return _gameData; }
+    LocalizeTarget GetLocalizeTarget() const { return _playerData.Target(); }
+    const LocalizeResource* GetLocalizeResource() const { return _gameData.GetLocalizeResource(GetLocalizeTarget()); }
+
+private:
+    PlayerProfileData _playerData{SystemLanguage::Unknown};
+    GameData _gameData;
+    SaveData _saveData;
+    std::unique_ptr<DataManager> _dataManager;
+    std::filesystem::path levelFile_;
+};
+
+}  // namespace MirvoEditor

@@ -1,0 +1,31 @@
+// The rewarded-video button.
+#include "shell/RewardButton.hpp"
+
+#include "platform/Audio.hpp"
+#include "platform/ComponentTypes.hpp"
+#include "publisher/VashelSDKManager.hpp"
+
+namespace MirvoEditor {
+
+void RewardButton::Register() { ComponentTypes::Register<RewardButton>(); }
+
+void RewardButton::Fields(FieldVisitor& f) {
+    f.Field("OnReward", OnReward);
+    f.Field("OnNoReward", OnNoReward);
+}
+
+void RewardButton::OnPointerClick(const PointerEvent&) {
+    Audio::Get().Pause();
+    VashelSDKManager::Instance().PlayRewardAd(
+        "GetTip",
+        [this] {
+            RunCalls(OnReward);
+            Audio::Get().Resume();
+        },
+        [this] {
+            RunCalls(OnNoReward);
+            Audio::Get().Resume();
+        });
+}
+
+}  // namespace MirvoEditor

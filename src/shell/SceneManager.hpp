@@ -1,0 +1,41 @@
+// The Work 2 scene router: scenes by SceneID, optionally behind the loading screen.
+#pragma once
+#include <string_view>
+
+namespace MirvoEditor {
+
+// A scene's position in the build's scene list.
+enum class SceneID : int {
+    Title = 0,
+    StageSelectSelect = 31,
+    Opening = 32,
+    Load = 33,
+    Select = 34,
+    Game = 35,
+    St30Opening = 36,
+    St30Ending = 37,
+};
+
+// The scene's name; empty for a value outside the enumeration.
+std::string_view SceneName(SceneID id);
+
+// What the loading screen shows next and for how long.
+struct LoadSetting {
+    static inline SceneID NextSceneID = SceneID::Title;
+    static inline float LoadTime = 0;
+    static void SetLoadSetting(SceneID sceneID, float time) {
+        NextSceneID = sceneID;
+        LoadTime = time;
+    }
+};
+
+class SceneManager {
+public:
+    static inline int loadTime = 1;  // seconds the loading screen stays up
+
+    // Loads `nextScene` at the end of the frame; with `load`, the loading screen comes first and loads
+    // it after loadTime seconds.
+    static void LoadScene(SceneID nextScene, bool load);
+};
+
+}  // namespace MirvoEditor

@@ -1,0 +1,164 @@
+// Online parameters (defaults, cache, remote values) and the publisher's stored-key utilities.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "PublisherFixture.hpp"
+#include "platform/Device.hpp"
+#include "publisher/StaticOnlineParams.hpp"
+#include "publisher/VashelUtils.hpp"
+
+namespace {
+
+class OnlineParamsTest : public PublisherFixture {
+protected:
+    void SetUp() override { EnterGame(); }  // the counting service runs
+};
+
+TEST_F(OnlineParamsTest, TenParametersWithTheirDefaults) {
+    const std::vector<std::pair<VashelOnlineParam*, std::string>> expected = {
+        {&StaticOnlineParams::NewUserAdsCountOnlineParams, "NewUserAdsCount=10"},
+        {&StaticOnlineParams::IV1_PreTimesN_OnlineParam, "IV1_PreTimesN=1"},
+        {&StaticOnlineParams::IV1_PerM_OnlineParam, "IV1_PerM=1"},
+        {&StaticOnlineParams::IV1_MinTimeL_OnlineParam, "IV1_MinTimeL=15"},
+        {&StaticOnlineParams::IV2_PreTimesN_OnlineParam, "IV2_PreTimesN=1"},
+        {&StaticOnlineParams::IV2_PerM_OnlineParam, "IV2_PerM=2"},
+        {&StaticOnlineParams::IV2_MinTimeL_OnlineParam, "IV2_MinTimeL=15"},
+        {&StaticOnlineParams::NewUserRVCountOnlineParams, "NewUserRVCount=6"},
+        {&StaticOnlineParams::NewUserPassXLevelOnlineParams, "NewUserPassXLevel=15"},
+        {&StaticOnlineParams::AuthenticationOnlineParams, "Authentication=0"},
+    };
+    for (const auto& [param, text] : expected) {
+        EXPECT_EQ(param->Key + "=" + param->DefaultValue(), text);
+        EXPECT_TRUE(param->needUploadDirectly) << param->Key;
+    }
+    EXPECT_TRUE(Events().empty()) << "an empty remote configuration reports nothing";
+    EXPECT_FALSE(store->HasKey("Vashel_IV1_PerM")) << "and stores nothing";
+}
+
+TEST_F(OnlineParamsTest, ListOrderAfterStartUp) {
+    std::vector<std::string> keys;
+    for (const VashelOnlineParam* param : StaticOnlineParams::Instance().onlineParamsList) keys.push_back(param->Key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"NewUserAdsCount", "IV1_PerM", "IV1_MinTimeL", "IV1_PreTimesN", "IV2_PerM",
+                                              "IV2_MinTimeL", "IV2_PreTimesN", "NewUserRVCount", "NewUserPassXLevel",
+                                              "Authentication"}));
+}
+
+TEST_F(OnlineParamsTest, RemoteValueIsAdoptedOnEveryRead) {
+    sdk.config = {{"IV1_PerM", "3"}};
+    EXPECT_EQ(StaticOnlineParams::IV1_PerM_OnlineParam.IntValue(), 3);
+    EXPECT_EQ(store->GetString("Vashel_IV1_PerM"), "3");
+    EXPECT_EQ(EventCount("counting", "IV1_PerM_3"), 1);
+    StaticOnlineParams::IV1_PerM_OnlineParam.DefaultValue();
+    EXPECT_EQ(EventCount("counting", "IV1_PerM_3"), 2) << "re-reported on every read";
+    int storedWrites = 0;
+    for (const auto& line : TraceLines("prefs"))
+        if (line.value("key", "") == "Vashel_IV1_PerM") ++storedWrites;
+    EXPECT_EQ(storedWrites, 2) << "and re-stored";
+}
+
+TEST_F(OnlineParamsTest, CachedValuesApplyAtStartUp) {
+    store->SetString("Vashel_IV1_MinTimeL", "30");
+    StaticOnlineParams::Instance().InitAllGameParams();
+    EXPECT_EQ(StaticOnlineParams::IV1_MinTimeL_OnlineParam.FloatValue(), 30.0f);
+    EXPECT_EQ(StaticOnlineParams::IV1_PerM_OnlineParam.DefaultValue(), "1") << "no cache: the default stays";
+    EXPECT_TRUE(Logged("[StaticOnlineParams] 初始化Umeng在线参数，本地缓存值key ：IV1_MinTimeL , value : 30"));
+}
+
+TEST_F(OnlineParamsTest, BulkRefreshAdoptsListedRemoteValues) {
+    sdk.config = {{"IV2_PerM", "5"}, {"Unlisted", "9"}};
+    StaticOnlineParams::Instance().parseGameOnlineConfig();
+    EXPECT_EQ(StaticOnlineParams::IV2_PerM_OnlineParam.defaultValue, "5");
+    EXPECT_EQ(EventCount("counting", "IV2_PerM_5"), 1);
+    EXPECT_TRUE(Logged("[StaticOnlineParams] 拿到的Umeng在线参数， key ：IV2_PerM , value : 5"));
+}
+
+TEST_F(OnlineParamsTest, ValueThatIsNoNumberFallsBackToTheDefault) {
+    sdk.config = {{"IV1_PreTimesN", "two"}, {"IV1_MinTimeL", "12.5s"}};
+    EXPECT_EQ(StaticOnlineParams::IV1_PreTimesN_OnlineParam.IntValue(), 1);
+    EXPECT_EQ(StaticOnlineParams::IV1_MinTimeL_OnlineParam.FloatValue(), 15.0f);
+    bool named = false;
+    for (const std::string& log : Logs()) named = named || log.find("\"IV1_PreTimesN\"") != std::string::npos;
+    EXPECT_TRUE(named) << "the error names the parameter";
+}
+
+class VashelUtilsTest : public PublisherFixture {};
+
+TEST_F(VashelUtilsTest, PrefixedKeysAreFlushedAtOnce) {
+    const auto file = dataDir / "flush.sqlite3";
+    {
+        auto onDisk = SettingsStore::Open(file);
+        SettingsStore::SetCurrent(onDisk.get());
+        VashelUtils::SaveStoreIntByKeyValue("Count", 7);
+        VashelUtils::SaveStoreStringByKeyValue("Name", "x");
+        EXPECT_EQ(VashelUtils::GetStoreIntByKey("Count", 0), 7);
+        EXPECT_EQ(onDisk->GetInt("Vashel_Count"), 7);
+        auto reader = SettingsStore::Open(file);  // another connection sees only what was saved
+        EXPECT_EQ(reader->GetInt("Vashel_Count"), 7);
+        EXPECT_EQ(reader->GetString("Vashel_Name"), "x");
+        SettingsStore::SetCurrent(store.get());
+    }
+    EXPECT_EQ(VashelUtils::GetStoreStringByKey("Missing", "fallback"), "fallback");
+}
+
+TEST_F(VashelUtilsTest, FirstCheckStoresOneEitherWay) {
+    EXPECT_TRUE(VashelUtils::IfFirstCheckStore("Seen"));
+    EXPECT_FALSE(VashelUtils::IfFirstCheckStore("Seen"));
+    EXPECT_EQ(store->GetInt("Vashel_Seen"), 1);
+}
+
+TEST_F(VashelUtilsTest, NewUserForLessThanADay) {
+    EXPECT_TRUE(VashelUtils::isNewUser()) << "no first login stored";
+    EXPECT_TRUE(Logged("存的值为空，为新用户"));
+    const struct {
+        int minutesAgo;
+        bool newUser;
+    } cases[] = {{0, true}, {1439, true}, {1440, false}, {5000, false}};
+    for (const auto& c : cases) {
+        VashelUtils::SaveCurrTime2StoreWithStringDate("FirstLoginTime",
+                                                      VashelUtils::DateTimeText(today - std::chrono::minutes(c.minutesAgo)));
+        EXPECT_EQ(VashelUtils::isNewUser(), c.newUser) << c.minutesAgo << " minutes ago";
+    }
+    EXPECT_TRUE(Logged("timeSpan.Seconds : 1440"));
+    EXPECT_TRUE(Logged("不是新用户了"));
+}
+
+TEST_F(VashelUtilsTest, StoredDateTimes) {
+    VashelUtils::SaveCurrTime2Store("When");
+    EXPECT_EQ(VashelUtils::GetDateTimeFromStore("When"), today);
+    EXPECT_EQ(VashelUtils::GetDateTimeFromStore("Missing"), VashelUtils::LocalDateTime(1990, 1, 1));
+    store->SetString("Vashel_Broken", "yesterday-ish");
+    EXPECT_EQ(VashelUtils::GetDateTimeFromStore("Broken"), VashelUtils::LocalDateTime(1990, 1, 1));
+    EXPECT_EQ(VashelUtils::DateTimeText(VashelUtils::LocalDateTime(2026, 5, 2, 22, 0, 0)), "2026-05-02 22:00:00");
+}
+
+TEST_F(VashelUtilsTest, FloatEqualWithinAMillionth) {
+    EXPECT_FALSE(VashelUtils::FloatEqual(0, 1e-6f));
+    EXPECT_TRUE(VashelUtils::FloatEqual(0, 0.9e-6f));
+    EXPECT_TRUE(VashelUtils::equalDouble(1.0, 1.0 + 0.5e-6));
+    EXPECT_FALSE(VashelUtils::equalDouble(-1e-6, 0));
+}
+
+TEST_F(VashelUtilsTest, ChineseDeviceLanguages) {
+    for (const char* lang : {"zh-Hans", "zh-Hant", "zh"}) {
+        Device::SetLanguageOverride(lang);
+        EXPECT_TRUE(VashelUtils::IsCN()) << lang;
+    }
+    Device::SetLanguageOverride("ja");
+    EXPECT_FALSE(VashelUtils::IsCN());
+}
+
+TEST_F(VashelUtilsTest, PagesOpenTheirSettingAddresses) {
+    VashelUtils::OpenPrivacyURL();
+    VashelUtils::OpenReviewURL();
+    VashelUtils::JoinQQGroup();
+    VashelUtils::OpenMoreGames();
+    std::vector<std::string> urls;
+    for (const auto& line : TraceLines("url")) urls.push_back(line["url"].get<std::string>());
+    EXPECT_EQ(urls, (std::vector<std::string>{"https://example.com/privacy", "https://example.com/store/review?id=0000000000",
+                                              "https://example.com/player-group?key=placeholder"}));
+}
+
+}  // namespace
