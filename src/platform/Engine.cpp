@@ -187,18 +187,34 @@ void Engine::RunUpdates() {
 void Engine::StartSequence(Component& owner, Sequence sequence) {
     if (!sequence.Valid()) return;
     Sequence::Handle handle = sequence.Release();
-    handle.resume();  // runs at once up to its first wait
-    if (handle.done()) {
-        handle.destroy();
-        return;
-    }
     sequences_.push_back({&owner, handle});
+    Resume(handle);  // runs at once up to its first wait
+}
+
+bool Engine::Resume(Sequence::Handle handle) {
+    // A sequence may end itself (destroying its owner stops its sequences); it is freed only once
+    // it has suspended again.
+    const Sequence::Handle outer = std::exchange(resuming_, handle);
+    const bool stoppedBefore = std::exchange(resumingStopped_, false);
+    const bool alive = Sequence::Step(handle);
+    const bool stopped = std::exchange(resumingStopped_, stoppedBefore);
+    resuming_ = outer;
+    if (stopped || !alive) {
+        for (auto& e : sequences_)
+            if (e.handle == handle) e.handle = {};
+        handle.destroy();
+        return false;
+    }
+    return true;
 }
 
 void Engine::StopSequences(Component& owner) {
     for (auto& s : sequences_) {
-        if (s.owner == &owner && s.handle) {
-            auto handle = std::exchange(s.handle, {});
+        if (s.owner != &owner || !s.handle) continue;
+        auto handle = std::exchange(s.handle, {});
+        if (handle == resuming_) {
+            resumingStopped_ = true;  // freed when it suspends
+        } else {
             handle.destroy();
         }
     }
@@ -214,13 +230,7 @@ void Engine::RunSequences() {
     for (size_t i = 0; i < count; ++i) {
         Running& s = sequences_[i];
         if (!s.handle || !s.owner->gameObject().activeInHierarchy()) continue;
-        Sequence::Handle handle = s.handle;
-        if (!Sequence::Step(handle)) {
-            // The entry may have moved if the step started new sequences; find it by handle.
-            for (auto& e : sequences_)
-                if (e.handle == handle) e.handle = {};
-            if (handle) handle.destroy();
-        }
+        Resume(s.handle);
     }
     sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](const Running& s) { return !s.handle; }),
                      sequences_.end());

@@ -85,6 +85,7 @@ private:
     void FixedStep();
     void RunUpdates();
     void RunSequences();
+    bool Resume(Sequence::Handle handle);  // false once the sequence ended or was stopped
     void RunInvokes();
     void EndOfFrame();
     void UnloadScene();
@@ -120,4 +121,6 @@ private:
     float fixedAccumulator_ = 0;
     bool componentsDirty_ = false;
     bool lifecycleSuspended_ = false;  // while a scene is being built
+    Sequence::Handle resuming_;        // the sequence being resumed now
+    bool resumingStopped_ = false;     // it was stopped while running
 };

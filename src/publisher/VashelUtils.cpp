@@ -131,9 +131,11 @@ void VashelUtils::OpenUrl(std::string_view _url) { Device::OpenURL(_url); }
 void VashelUtils::OpenPrivacyURL() { OpenUrl(PublisherSettings::Get().privacyPolicyUrl); }
 
 void VashelUtils::OpenReviewURL() {
-    // Settings stay out of the log; the trace records the address opened.
+    // A store page is public, so its address may be logged; keys never are.
     const PublisherSettings& settings = PublisherSettings::Get();
-    OpenUrl(settings.reviewUrl + settings.storeAppId);
+    const std::string url = settings.reviewUrl + settings.storeAppId;
+    Log::Info("Review url = " + url);
+    OpenUrl(url);
 }
 
 void VashelUtils::OpenSystemReviewPop() { Log::Info("游戏内跳出评价"); }

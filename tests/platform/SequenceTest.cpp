@@ -89,3 +89,33 @@ TEST_F(SequenceTest, InactiveOwnerPausesAndDestroyEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+class SelfEnding : public Component {
+public:
+    static constexpr std::string_view kTypeName = "SelfEnding";
+    std::string_view TypeName() const override { return kTypeName; }
+    int after = 0;
+    Sequence EndOwner(bool wait) {
+        if (wait) co_await Wait(0.1f);
+        gameObject().engine().Destroy(&gameObject());
+        ++after;  // the sequence runs on to its next suspension
+        co_await Wait(1.0f);
+        ++after;
+    }
+};
+
+TEST(SequenceOwnerTest, SequenceMayDestroyItsOwnObject) {
+    Time::Reset();
+    Engine engine;
+    for (bool wait : {false, true}) {
+        auto* c = engine.CreateObject("o")->AddComponent<SelfEnding>();
+        c->StartSequence(c->EndOwner(wait));
+        for (int i = 0; i < 120; ++i) engine.Frame(1 / 60.f);
+        EXPECT_EQ(c->after, 1) << "wait " << wait;
+        EXPECT_EQ(engine.runningSequenceCount(), 0u);
+    }
+}
+
+}  // namespace
