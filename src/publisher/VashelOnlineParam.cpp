@@ -2,6 +2,9 @@
 #include "publisher/VashelOnlineParam.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <string_view>
+#include <type_traits>
 
 #include "platform/Log.hpp"
 #include "publisher/NorvikTools.hpp"
@@ -10,11 +13,20 @@
 
 namespace {
 
+// Reads a number as the runtime's parser does: surrounding white space and a leading "+" are allowed,
+// anything else after the number is not. "inf" and "nan" are no interval a timer can wait for.
 template <class T>
-bool ParseNumber(const std::string& text, T& out) {
+bool ParseNumber(std::string_view text, T& out) {
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return false;
+    text = text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, out);
-    return result.ec == std::errc() && result.ptr == end;
+    if (result.ec != std::errc() || result.ptr != end) return false;
+    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+    return true;
 }
 
 template <class T>

@@ -4,19 +4,24 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "PublisherFixture.hpp"
 #include "platform/Time.hpp"
+#include "platform/Trace.hpp"
 #include "publisher/AnalyticsJournal.hpp"
 #include "publisher/AnalyticsManager.hpp"
 #include "publisher/PublisherSettings.hpp"
+#include "publisher/SDKManager.hpp"
 #include "publisher/VashelAnalyticsManager.hpp"
 #include "publisher/VashelStageCommonEvent.hpp"
 #include "publisher/VashelUtilsInner.hpp"
 
 namespace {
+
+using SDKManagement::SDKManager;
 
 class AnalyticsTest : public PublisherFixture {
 protected:
@@ -39,14 +44,14 @@ TEST_F(AnalyticsTest, StartUpOrder) {
     EXPECT_EQ(store->GetString("Vashel_FirstLoginTime"), VashelUtils::DateTimeText(today));
 }
 
-TEST_F(AnalyticsTest, KeysNeverReachTheLog) {
+TEST_F(AnalyticsTest, KeysNeverReachTheLogOrTheTrace) {
     EnterGame();
     const PublisherSettings& settings = PublisherSettings::Get();
     ASSERT_FALSE(settings.designGameKey.empty());
-    for (const std::string& log : Logs()) {
+    for (const std::string& line : Trace::Recorded()) {
         for (const std::string* key : {&settings.adAppKey, &settings.countingAppKey, &settings.designGameKey,
                                        &settings.designSecretKey, &settings.attributionApiKey})
-            EXPECT_EQ(log.find(*key), std::string::npos) << log;
+            EXPECT_EQ(line.find(*key), std::string::npos) << line;
     }
 }
 
@@ -167,6 +172,23 @@ TEST_F(AnalyticsTest, NextDayLogLines) {
     EXPECT_FALSE(store->HasKey("Vashel_102")) << "decided for good";
 }
 
+TEST_F(AnalyticsTest, FirstLoginTimeIsKeptOnLaterLaunches) {
+    EnterGame();
+    const std::string firstLogin = VashelUtils::DateTimeText(today);
+    today += std::chrono::hours(30);
+    VashelUtilsInner::Instance().SaveFirstLoginTime();
+    EXPECT_EQ(store->GetString("Vashel_FirstLoginTime"), firstLogin);
+    EXPECT_FALSE(VashelUtils::isNewUser());
+}
+
+TEST_F(AnalyticsTest, FirstEventIsSentOnlyOnce) {
+    EnterGame();
+    VashelUtils::LogFirstEvent(Tenjin, "first_purchase");
+    VashelUtils::LogFirstEvent(Tenjin, "first_purchase");
+    EXPECT_EQ(EventCount("attribution", "first_purchase"), 1);
+    EXPECT_EQ(store->GetInt("Vashel_first_purchase"), 1);
+}
+
 class AnalyticsManagerTest : public PublisherFixture {};
 
 TEST_F(AnalyticsManagerTest, DesignEventsWaitForTheServiceInOrder) {
@@ -220,6 +242,38 @@ TEST_F(AnalyticsManagerTest, EventsLandInTheJournal) {
     sqlite3_finalize(rows);
     sqlite3_close(db);
     EXPECT_EQ(found, (std::vector<std::string>{"progression|pre_stage5|Start|{}", "counting|stage_start||{\"stage_level\":\"35\"}"}));
+}
+
+class SDKManagerTest : public PublisherFixture {
+protected:
+    ~SDKManagerTest() override {
+        SDKManager::isDevelopmentBuild = false;
+        SDKManager::isTrackingOption = true;
+    }
+};
+
+TEST_F(SDKManagerTest, TrackingIsOffOnlyInADevelopmentBuildWithTheOptionOff) {
+    const struct {
+        bool developmentBuild, trackingOption, tracking;
+    } cases[] = {{false, false, true}, {false, true, true}, {true, true, true}, {true, false, false}};
+    for (const auto& c : cases) {
+        SDKManager::isDevelopmentBuild = c.developmentBuild;
+        SDKManager::isTrackingOption = c.trackingOption;
+        EXPECT_EQ(SDKManager::IsTracking(), c.tracking)
+            << "development " << c.developmentBuild << ", option " << c.trackingOption;
+    }
+}
+
+TEST_F(SDKManagerTest, EventsWaitForTheDesignService) {
+    SDKManager& front = SDKManager::Create();
+    EXPECT_EQ(engine.FindByName("SDKManager"), &front.gameObject());
+    front.NewProgressionEvent(GAProgressionStatus::Start, "stage7");
+    front.NewDesignEvent("CommonEvent:OpeningViewFinish");
+    Frames(3);
+    EXPECT_TRUE(Events().empty());
+    EnterGame();
+    Frames(1);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"progression:stage7", "design:CommonEvent:OpeningViewFinish"}));
 }
 
 }  // namespace

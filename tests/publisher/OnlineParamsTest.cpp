@@ -84,6 +84,25 @@ TEST_F(OnlineParamsTest, ValueThatIsNoNumberFallsBackToTheDefault) {
     EXPECT_TRUE(named) << "the error names the parameter";
 }
 
+TEST_F(OnlineParamsTest, NumbersReadAsTheRuntimeReadsThem) {
+    const struct {
+        const char* remote;
+        int perM;  // IV1_PerM, built-in 1
+    } whole[] = {{" 3", 3}, {"+3", 3}, {"4\n", 4}, {"-2", -2}, {"3 4", 1}, {"+-3", 1}, {"++3", 1}, {"+", 1}, {" ", 1}};
+    for (const auto& c : whole) {
+        sdk.config = {{"IV1_PerM", c.remote}};
+        EXPECT_EQ(StaticOnlineParams::IV1_PerM_OnlineParam.IntValue(), c.perM) << '"' << c.remote << '"';
+    }
+    const struct {
+        const char* remote;
+        float minTime;  // IV1_MinTimeL, built-in 15
+    } real[] = {{"+12.5", 12.5f}, {" 7 ", 7.0f}, {"1e2", 100.0f}, {"nan", 15.0f}, {"inf", 15.0f}, {"1e99", 15.0f}};
+    for (const auto& c : real) {
+        sdk.config = {{"IV1_MinTimeL", c.remote}};
+        EXPECT_EQ(StaticOnlineParams::IV1_MinTimeL_OnlineParam.FloatValue(), c.minTime) << '"' << c.remote << '"';
+    }
+}
+
 class VashelUtilsTest : public PublisherFixture {};
 
 TEST_F(VashelUtilsTest, PrefixedKeysAreFlushedAtOnce) {
@@ -159,6 +178,7 @@ TEST_F(VashelUtilsTest, PagesOpenTheirSettingAddresses) {
     for (const auto& line : TraceLines("url")) urls.push_back(line["url"].get<std::string>());
     EXPECT_EQ(urls, (std::vector<std::string>{"https://example.com/privacy", "https://example.com/store/review?id=0000000000",
                                               "https://example.com/player-group?key=placeholder"}));
+    EXPECT_TRUE(Logged("Review url = https://example.com/store/review?id=0000000000"));
 }
 
 }  // namespace
