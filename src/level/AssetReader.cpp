@@ -1,6 +1,7 @@
 // Typed reads from authored JSON with findings instead of exceptions.
 #include "level/AssetReader.hpp"
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,11 @@ namespace MirvoEditor {
 namespace {
 
 std::string TypeName(const nlohmann::json& value) { return value.type_name(); }
+
+// A number that a float can hold; a larger one would not convert (the result is undefined).
+bool FitsFloat(const nlohmann::json& value) {
+    return value.is_number() && std::fabs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
 
 }  // namespace
 
@@ -74,7 +80,8 @@ void AssetReader::Value(const Json& value, const std::string& path, int& out) {
 }
 
 void AssetReader::Value(const Json& value, const std::string& path, float& out) {
-    if (value.is_number()) out = value.get<float>();
+    if (FitsFloat(value)) out = value.get<float>();
+    else if (value.is_number()) Error(path, "number " + value.dump() + " is beyond the float range");
     else Error(path, "expected a number, found " + TypeName(value));
 }
 
@@ -89,7 +96,7 @@ void AssetReader::Value(const Json& value, const std::string& path, std::string&
 }
 
 void AssetReader::Value(const Json& value, const std::string& path, Vec2& out) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+    if (!value.is_array() || value.size() != 2 || !FitsFloat(value[0]) || !FitsFloat(value[1])) {
         Error(path, "expected a vector [x, y], found " + value.dump());
         return;
     }
@@ -98,7 +105,7 @@ void AssetReader::Value(const Json& value, const std::string& path, Vec2& out) {
 
 void AssetReader::Value(const Json& value, const std::string& path, Color& out) {
     bool ok = value.is_array() && value.size() == 4;
-    for (size_t i = 0; ok && i < 4; ++i) ok = value[i].is_number() && value[i].get<float>() >= 0 && value[i].get<float>() <= 1;
+    for (size_t i = 0; ok && i < 4; ++i) ok = value[i].is_number() && value[i].get<double>() >= 0 && value[i].get<double>() <= 1;
     if (!ok) {
         Error(path, "expected a colour [r, g, b, a] with each part in 0 … 1, found " + value.dump());
         return;

@@ -38,7 +38,7 @@ public:
     static bool IsNull(const Json& value);
 
     void Value(const Json& value, const std::string& path, int& out);
-    void Value(const Json& value, const std::string& path, float& out);
+    void Value(const Json& value, const std::string& path, float& out);  // a number within the float range
     void Value(const Json& value, const std::string& path, bool& out);
     void Value(const Json& value, const std::string& path, std::string& out);
     void Value(const Json& value, const std::string& path, Vec2& out);    // [x, y]

@@ -1,6 +1,7 @@
 // Resource lookup by path under the resource roots, with caches.
 #include "platform/Resources.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -50,6 +51,18 @@ Vec2 ReadPivot(const std::filesystem::path& png) {
     return {0.5f, 0.5f};
 }
 
+// A resource path names a file below a root: no absolute paths, no ".." segments.
+bool IsInsideRoots(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find_first_of("/\\", start), path.size());
+        if (path.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 Resources& Resources::Get() {
@@ -68,6 +81,10 @@ void Resources::AddRootFront(std::filesystem::path root) {
 }
 
 std::optional<std::filesystem::path> Resources::Find(std::string_view path, ResourceKind kind) const {
+    if (!IsInsideRoots(path)) {
+        Log::Error("resource path \"" + std::string(path) + "\" leaves the resource roots; refused");
+        return std::nullopt;
+    }
     std::vector<std::string> candidates;
     switch (kind) {
         case ResourceKind::Data: candidates = {Mapped(path) + ".json"}; break;

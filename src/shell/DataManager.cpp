@@ -26,13 +26,14 @@ void LogFindings(const ContentFindings& findings) {
     }
 }
 
-// "SaveData.damaged-<n>" with the first n whose file does not exist yet.
+// "SaveData.damaged-<n>" with the first n whose file does not exist yet. A name that cannot be looked
+// at (too long, say) is taken as it is: writing the copy then fails and says why.
 fs::path FreeCopyName(const fs::path& file) {
-    std::error_code ec;
     for (int n = 1;; ++n) {
         fs::path copy = file;
         copy += ".damaged-" + std::to_string(n);
-        if (!fs::exists(copy, ec) && !ec) return copy;
+        std::error_code ec;
+        if (!fs::exists(copy, ec)) return copy;
     }
 }
 

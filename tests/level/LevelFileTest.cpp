@@ -93,7 +93,8 @@ TEST(LevelFile, BadValuesAreFindingsWithFileAndPath) {
         "_startEventContainers": [
             {"_event": 8, "_floatResources": [1, "long", 2]},
             {"_event": 10, "_clipResources": ["Sound/nothing"]},
-            {"_event": 1, "_vectorResources": [[1, 2, 3]], "_intResources": [4294967296]}
+            {"_event": 1, "_vectorResources": [[1, 2, 3]], "_intResources": [4294967296]},
+            {"_event": 1, "_floatResources": [1e39], "_vectorResources": [[0, -1e39]]}
         ]
     })", "bad.json", findings);
     ASSERT_TRUE(level);
@@ -107,6 +108,8 @@ TEST(LevelFile, BadValuesAreFindingsWithFileAndPath) {
         {"$._startEventContainers[1]._clipResources[0]", "no sound \"Sound/nothing\""},
         {"$._startEventContainers[2]._vectorResources[0]", "expected a vector"},
         {"$._startEventContainers[2]._intResources[0]", "out of range"},
+        {"$._startEventContainers[3]._floatResources[0]", "beyond the float range"},
+        {"$._startEventContainers[3]._vectorResources[0]", "expected a vector"},
     };
     for (const auto& [path, part] : expected) EXPECT_TRUE(HasFinding(findings, path, part)) << path << "\n" << Texts(findings);
     EXPECT_EQ(findings.size(), expected.size()) << Texts(findings);
@@ -117,6 +120,7 @@ TEST(LevelFile, BadValuesAreFindingsWithFileAndPath) {
     EXPECT_EQ((*level->_startEventContainers[0]._floatResources), (std::vector<float>{1, 0, 2}));
     EXPECT_EQ((*level->_startEventContainers[1]._clipResources)[0], "Sound/nothing") << "the sound path is kept";
     EXPECT_EQ(level->_stageItems[0]._name, "Item");
+    EXPECT_EQ((*level->_startEventContainers[3]._floatResources)[0], 0.0f) << "a number past the float range is not read";
 }
 
 TEST(LevelFile, TextThatIsNoObjectGivesNoLevel) {

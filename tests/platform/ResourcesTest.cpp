@@ -44,4 +44,15 @@ TEST(ResourcesTest, ExtraRootComesFirstAndImagesAreInterned) {
     EXPECT_FALSE(r.Exists("LevelDatas/Missing", ResourceKind::Data));
 }
 
+TEST(ResourcesTest, PathsLeavingTheRootsAreRefused) {
+    const auto root = std::filesystem::temp_directory_path() / "game-resources-escape";
+    std::filesystem::create_directories(root / "inside/levels");
+    std::ofstream(root / "secret.json") << "{}";
+    Resources::Get().AddRootFront(root / "inside");
+    Log::SetQuiet(true);
+    for (const char* path : {"LevelDatas/../../secret", "../secret", "/etc/passwd", "LevelDatas/..\\..\\secret"})
+        EXPECT_FALSE(Resources::Get().Exists(path, ResourceKind::Data)) << path;
+    Log::SetQuiet(false);
+}
+
 }  // namespace

@@ -142,6 +142,19 @@ TEST_F(DataManagerTest, DamagedSaveIsNeverOverwrittenBeforeItsCopyExists) {
     EXPECT_EQ(ReadSave(), data.ToJson());
 }
 
+// A copy name past the file system's name limit cannot even be looked at: the load ends all the same.
+TEST_F(DataManagerTest, DamagedSaveWhoseCopyNameIsTooLongIsLeftInPlace) {
+    const std::string name(250, 'S');
+    std::ofstream(folder.path() / name) << "not a save";
+    DataManager manager(name);
+    SaveData data = manager.LoadSaveData();
+    EXPECT_EQ(data.ToJson(), SaveData().ToJson());
+    EXPECT_EQ(ErrorLines("cannot keep a copy of the damaged save file"), 1);
+    data.SetProgress(2);
+    manager.SaveSaveData(data);
+    EXPECT_EQ(ReadFile(folder.path() / name), "not a save");
+}
+
 TEST_F(DataManagerTest, UnreadableSaveDoesNotStopTheGame) {
     fs::create_directory(SaveFile());  // a folder where the file should be
     DataManager manager("SaveData");
