@@ -3,6 +3,7 @@
 
 #include "platform/Log.hpp"
 #include "publisher/NorvikNativeSdk.hpp"
+#include "publisher/NorvikiOSAdManager.hpp"
 #include "publisher/VashelSDKManager.hpp"
 
 namespace {
@@ -41,5 +42,6 @@ void NorvikTools::ResetForTests() {
     onYSDK.clear();
     onRemoteConfigHandler.clear();
     onAgreeHander.clear();
+    NorvikiOSAdManager::onAntiSuccessHander.Clear();
     entered_ = false;
 }

@@ -26,7 +26,7 @@ public:
     static void remoteConfigActivatedHandle();
     static void userAgreementAgreeHandle();
 
-    // Forgets listeners and the enter-game call (a new run in tests).
+    // Forgets listeners, the iOS wrapper's included, and the enter-game call (a new run in tests).
     static void ResetForTests();
 
 private:

@@ -3,7 +3,6 @@
 
 #include "platform/CommandLine.hpp"
 #include "platform/ComponentTypes.hpp"
-#include "platform/Time.hpp"
 #include "publisher/AdOverlay.hpp"
 #include "publisher/AnalyticsManager.hpp"
 #include "publisher/NorvikAndroidAdManager.hpp"
@@ -39,6 +38,4 @@ void StartPublisherPlatform(const AppOptions& options) {
     network.autoClose = options.headless;
     network.enterAtStart = !options.scene.empty() || !options.levelFile.empty();
     SimulatedAdNetwork::Install(network);
-    // Without a window the game clock is the run's time, so paced runs repeat exactly.
-    if (options.headless) VashelInterstitialTimer::SetClock([] { return Time::time; });
 }

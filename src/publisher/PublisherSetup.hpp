@@ -6,5 +6,5 @@ struct AppOptions;
 
 void RegisterPublisherTypes();
 // Starts the simulated ad network for the run's options (fill mode, window or not, whether the run
-// starts past the title) and gives the interstitial pacing its clock.
+// starts past the title).
 void StartPublisherPlatform(const AppOptions& options);

@@ -1,10 +1,10 @@
 // The interstitial pacing gate.
 #include "publisher/VashelInterstitialTimer.hpp"
 
-#include <chrono>
 #include <string>
 
 #include "platform/Log.hpp"
+#include "platform/Time.hpp"
 #include "publisher/StaticOnlineParams.hpp"
 #include "publisher/StaticStringsStore.hpp"
 #include "publisher/VashelText.hpp"
@@ -14,12 +14,10 @@ namespace {
 
 using IVType = VashelSDKManager::IVType;
 
-const auto kRunStart = std::chrono::steady_clock::now();
-
-double WallSeconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now() - kRunStart).count(); }
+double GameSeconds() { return Time::time; }
 
 std::function<double()>& Clock() {
-    static std::function<double()> clock = WallSeconds;
+    static std::function<double()> clock = GameSeconds;
     return clock;
 }
 
@@ -49,7 +47,7 @@ bool Paced(IVType type) { return type == IVType::IV1 || type == IVType::IV2; }
 
 double VashelInterstitialTimer::Now() { return Clock()(); }
 
-void VashelInterstitialTimer::SetClock(std::function<double()> clock) { Clock() = clock ? std::move(clock) : WallSeconds; }
+void VashelInterstitialTimer::SetClock(std::function<double()> clock) { Clock() = clock ? std::move(clock) : GameSeconds; }
 
 bool VashelInterstitialTimer::CheckIfReachFirstNTimes(IVType _ivType) {
     if (!Paced(_ivType)) return false;

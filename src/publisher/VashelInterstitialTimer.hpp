@@ -15,7 +15,7 @@ public:
     // Points reached since the last one allowed through the every-M check (in memory only).
     int IV1Times = 0;
     int IV2Times = 0;
-    // Clock seconds when the last interstitial or rewarded video closed.
+    // Game-clock seconds when the last interstitial or rewarded video closed.
     double startedTime = 0;
 
     // Runs the gate for one interstitial point of that kind; every call counts.
@@ -25,8 +25,8 @@ public:
     // Restarts the minimum interval from now.
     void StartTimer();
 
-    // The gate's clock in seconds since the run started: real time on a device, as the interval is
-    // meant for the player; runs without a window use the game clock, tests a fake.
+    // The gate's clock: the game clock (seconds since start), or the fake a test sets; an empty
+    // clock puts the game clock back.
     static double Now();
     static void SetClock(std::function<double()> clock);
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PublisherFixture.hpp"
+#include "platform/Time.hpp"
 #include "publisher/VashelInterstitialTimer.hpp"
 
 namespace {
@@ -106,6 +107,20 @@ TEST_F(InterstitialTimerTest, ReachCountSurvivesRestart) {
     clock = 16;
     EXPECT_TRUE(VashelInterstitialTimer::Instance().CanShow(IVType::IV1))
         << "a later launch is past its first N at once and needs only the interval";
+}
+
+TEST_F(InterstitialTimerTest, IntervalRunsOnTheGameClock) {
+    VashelInterstitialTimer::SetClock({});  // the clock a run has, not the fixture's
+    store->SetInt("Vashel_IV1ReachTimes", 1);
+    store->SetInt("Vashel_HasFirstShowIV1", 1);
+    VashelInterstitialTimer& timer = VashelInterstitialTimer::Instance();
+    // Stalled frames advance the game clock by a third of a second each: 44 s of frames, 14.7 s of game.
+    for (int frame = 0; frame < 44; ++frame) engine.Frame(1.0f);
+    EXPECT_FALSE(timer.CanShow(IVType::IV1));
+    Frames(60);
+    EXPECT_TRUE(timer.CanShow(IVType::IV1));
+    timer.StartTimer();
+    EXPECT_DOUBLE_EQ(timer.startedTime, Time::time);
 }
 
 TEST_F(InterstitialTimerTest, LogLinesOfTheFirstTwoPoints) {
