@@ -76,6 +76,31 @@ INSTANTIATE_TEST_SUITE_P(
                           "Misspelt", {"Tape", "Paper"}, "Mazk", false, true, "合成アイテム Mazk は存在しません"}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(ItemTest, AnItemWithoutAPictureMatchesNoTrigger) {
+    // Unset trigger images are not the picture of an item that has none: neither the object's drop list
+    // nor the protagonist's states (whose triggers are unset by default) take it.
+    LevelData level;
+    level._stageItems = {StageItemData("Blank")};
+    level._stageObjects = {MakeObject("Door", {-200, 200}, {List(T::ドラッグ, {Hide("Door")})})};
+    level._playerData._startPosition = {200, -300};
+    level._playerData._playerStateData = {std::make_shared<PlayerStateData>(), std::make_shared<PlayerStateData>()};
+    level._playerData._playerStateData[0]->_playerSprites = {Picture("man", {100, 200})};
+    level._playerData._playerStateData[1]->_playerSprites = {Picture("man", {100, 200})};
+    EventResourceContainer toState1(E::主人公ステート変更);
+    toState1._intResources = {1};
+    level._startEventContainers = {GetItem("Blank"), toState1};
+    Play(level);
+    Frames(1);
+    GameObject& blank = FindItem("Blank")->gameObject();
+
+    Drag(Centre(blank), Centre(FindObject("Door")->gameObject()));
+    EXPECT_TRUE(FindObject("Door")->activeSelf());
+    Frames(1);
+    Drag(Centre(blank), Centre(manager->Player()->gameObject()));
+    EXPECT_EQ(manager->Player()->State(), 1);
+    EXPECT_TRUE(FindItem("Blank")->activeSelf()) << "a refused item stays in the bar";
+}
+
 class DropTest : public LevelFixture {
 protected:
     // A door on the stage that opens for the key, a timer whose tap holds the flow lock for 5 s, and a

@@ -251,7 +251,8 @@ TEST_F(LevelManagerTest, RetryGoesThroughTheLoadingScreenAndKeepsTheChain) {
     EXPECT_EQ(LoadSetting::LoadTime, 1.0f);
     EXPECT_EQ(RequestedScene(), engine.HasScene("Load") ? "Load" : "Game");
     EXPECT_EQ(LevelManager::LevelNumber, 0);
-    EXPECT_EQ(LevelManager::connectLevelNumber, 2);
+    EXPECT_FALSE(LevelManager::_nextLevelData.has_value());
+    EXPECT_EQ(LevelManager::connectLevelNumber, 2) << "left as it is, as the level manager's rules say";
     EXPECT_EQ(GameManager::Instance->tipNum, 1) << "a retry keeps the hint count";
 }
 

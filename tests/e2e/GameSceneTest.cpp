@@ -1,0 +1,300 @@
+// The Work 2 level scene "Game" played headless through taps and drags at screen points, as a player
+// would, with the sample levels under assets/levels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "level/LevelManager.hpp"
+#include "level/PlayerObject.hpp"
+#include "platform/App.hpp"
+#include "platform/Audio.hpp"
+#include "platform/Device.hpp"
+#include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Graphic.hpp"
+#include "platform/Log.hpp"
+#include "platform/PlayScript.hpp"
+#include "platform/Resources.hpp"
+#include "platform/Time.hpp"
+#include "platform/Trace.hpp"
+#include "publisher/AnalyticsJournal.hpp"
+#include "publisher/AttributionService.hpp"
+#include "publisher/CountingService.hpp"
+#include "publisher/DesignService.hpp"
+#include "publisher/NorvikTools.hpp"
+#include "publisher/NorvikUniversalFunc.hpp"
+#include "publisher/StaticOnlineParams.hpp"
+#include "publisher/VashelSDKAdapter.hpp"
+#include "shell/GameManager.hpp"
+#include "shell/GameSetup.hpp"
+#include "shell/TempDataFolder.hpp"
+
+namespace MirvoEditor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Screen points of the level screen (canvas units, origin at the centre).
+constexpr const char* kSlot1 = "-272,-498";
+constexpr const char* kSlot2 = "-136,-498";
+constexpr const char* kCloseItem = "Canvas/UI/Window_GetItem/Button_Close";
+constexpr const char* kCloseCombined = "Canvas/UI/Window_GetCombineItem/Button_Close";
+
+// The publisher layer keeps run-wide state (the first enter-game call, started services); each play is a
+// fresh run of the game.
+void ResetPublisherState() {
+    NorvikUniversalFunc::ClearAll();
+    NorvikTools::ResetForTests();
+    VashelSDKAdapter::ResetForTests();
+    StaticOnlineParams::ResetForTests();
+    CountingService::ResetForTests();
+    DesignService::ResetForTests();
+    AttributionService::ResetForTests();
+}
+
+// Both tutorials already completed, so a level plays without overlays.
+constexpr const char* kTutorialsDone =
+    R"({"_isFirstTime":true,"_isOpeningWatch":true,"_isTutorialWatch":true,"_isTutorial2Watch":true,)"
+    R"("_isSt15EndingWatch":false,"_isSt30OpeningWatch":false,"_isSt30EndingWatch":false,"_isSoundEnabled":true,"_progress":0})";
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGameTypes();
+        Time::Reset();
+        Log::SetQuiet(true);
+        Device::ResetForTests();
+        Device::SetLanguageOverride("en");
+        ResetPublisherState();
+        Trace::StartRecording();
+    }
+    void TearDown() override {
+        Trace::StopRecording();
+        ResetPublisherState();
+        AnalyticsJournal::Close();
+        Log::SetQuiet(false);
+        Device::ResetForTests();
+    }
+    // Starts the level scene with one sample level as the game's only level, as `--level-file` does.
+    void Start(const std::string& level, bool tutorialsDone = true, const std::string& ads = "fill") {
+        if (tutorialsDone) std::ofstream(folder.path() / "SaveData") << kTutorialsDone;
+        AppOptions options;
+        options.headless = true;
+        options.ads = ads;
+        options.levelFile = fs::path(GAME_SOURCE_DIR) / "assets/levels" / (level + ".json");
+        MakeGameHooks().beforeFirstScene(engine, options);
+        std::string errors;
+        ASSERT_TRUE(engine.LoadSceneNow("Game", &errors)) << errors;
+    }
+    // Runs a script to its end (at most 60 s of game time); returns its error, empty when it passed.
+    std::string Play(const std::string& text) {
+        std::string error;
+        auto script = PlayScript::Parse(text, "level.play", &error);
+        if (!script) return error;
+        for (int frame = 0; frame < 3600; ++frame) {
+            switch (script->Step(engine, {})) {
+                case PlayScript::Status::Failed: return script->error();
+                case PlayScript::Status::Finished: return "";
+                case PlayScript::Status::Running: break;
+            }
+            engine.Frame(1 / 60.f);
+        }
+        return "script did not finish";
+    }
+    GameObject* Find(const std::string& path) { return engine.Find(path); }
+    const Image* Picture(const std::string& path) { return Find(path)->GetComponent<ImageComponent>()->sprite; }
+    const Image* Art(const std::string& path) { return Resources::Get().LoadImage(path); }
+    bool Traced(const std::string& text) {
+        for (const std::string& line : Trace::Recorded())
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    SaveData& Save() { return GameManager::Instance->GetSaveData(); }
+    std::string SaveFile() {
+        std::ifstream in(folder.path() / "SaveData");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    TempDataFolder folder;
+    Engine engine;
+};
+
+TEST_F(GameSceneTest, FirstLevelTeachesScrollingGettingAndUsingAnItem) {
+    Start("w2_coffee", false);
+    EXPECT_EQ(Play("frames 2\nexpect-active Tutorial_Start true\nwait 0.6\nexpect-active Tutorial_1 true\n"
+                   "tap 0,0\nexpect-active Tutorial_1 false\nexpect-active Tutorial_2 false\n"
+                   "tap Button_R\nwait 0.5\nexpect-active Tutorial_2 true\nexpect-active Button_R false\n"
+                   "expect-active Button_L true\ntap 0,0\n"
+                   // the coffee maker in the right room
+                   "tap 300,60\nwait 0.6\nexpect-active Window_GetItem true\nexpect-text Text_GetItem You got an item!\n"
+                   "expect-active Tutorial_3 false\n"
+                   "tap " + std::string(kCloseItem) + "\nwait 1.6\nexpect-active Tutorial_3 true\ntap 0,0\n"),
+              "");
+    EXPECT_EQ(Find("Canvas/Stage")->transform.localPosition.x, -360);
+    EXPECT_EQ(Picture("Canvas/UI/Window_GetItem/Image_Item"), Art("Work2/Item/coffee"));
+    GameObject* coffee = Find("Canvas/UI/ItemBar/Coffee");
+    ASSERT_NE(coffee, nullptr);
+    EXPECT_TRUE(coffee->activeSelf());
+    EXPECT_EQ(coffee->transform.localPosition.x, -272) << "the first slot";
+    EXPECT_TRUE(Save().IsTutorialWatch());
+
+    // The coffee onto the boss: he drinks, dozes off, and the worker slips out.
+    EXPECT_EQ(Play("drag " + std::string(kSlot1) + " 37,200\nwait 0.8\nexpect-active Zzz false\nwait 0.8\n"
+                   "expect-active Zzz true\nwait 1.2\nexpect-active Window_GameClearLast true\n"),
+              "");
+    EXPECT_FALSE(coffee->activeSelf()) << "a disposable item is used up";
+    EXPECT_EQ(Picture("Canvas/UI/Window_GameClearLast/Image_GameClear"), Art("Work2/Result/clear_coffee"));
+    EXPECT_EQ(Save().Progress(), 1);
+    EXPECT_NE(SaveFile().find(R"("_isTutorialWatch":true)"), std::string::npos) << "the clear saved the tutorial too";
+    EXPECT_NE(SaveFile().find(R"("_progress":1)"), std::string::npos);
+    EXPECT_TRUE(Traced("stage_start"));
+    EXPECT_TRUE(Traced("stage_success")) << "the clear is reported";
+}
+
+TEST_F(GameSceneTest, TappingTheBossWithoutCoffeeFails) {
+    Start("w2_coffee");
+    EXPECT_EQ(Play("wait 1\nexpect-active Tutorial_1 false\ntap Button_R\nwait 0.5\ntap 37,200\nwait 1.2\n"
+                   "expect-active Window_GameOver true\n"),
+              "");
+    EXPECT_EQ(Picture("Canvas/UI/Window_GameOver/Image_GameOver"), Art("Work2/Result/fail_coffee"));
+    EXPECT_EQ(Save().Progress(), 0) << "a fail keeps the progress";
+}
+
+TEST_F(GameSceneTest, CoatDroppedOnTheWorkerDisguisesHimForTheDoor) {
+    Start("w2_disguise");
+    EXPECT_EQ(Play("wait 1\ntap -200,0\nwait 0.7\ntap " + std::string(kCloseItem) + "\n"
+                   "drag " + kSlot1 + " 0,-120\nwait 0.3\n"),
+              "");
+    auto* player = Find("Canvas/UI/Player")->GetComponent<PlayerObject>();
+    EXPECT_EQ(player->State(), 1);
+    EXPECT_FALSE(Find("Canvas/UI/ItemBar/Coat")->activeSelf());
+    EXPECT_TRUE(Traced(R"("clip":"Sound/clothe")"));
+    EXPECT_EQ(Play("tap Button_R\nwait 0.5\ntap 270,0\nwait 0.5\nexpect-active Player false\nexpect-active Runner true\n"
+                   "wait 1.5\nexpect-active Window_GameClear true\n"),
+              "");
+    EXPECT_EQ(Picture("Canvas/UI/Window_GameClear/Image_GameClear"), Art("Work2/Result/clear_disguise"));
+    EXPECT_EQ(Save().Progress(), 2);
+}
+
+TEST_F(GameSceneTest, WalkingOutUndisguisedIsCaught) {
+    Start("w2_disguise");
+    EXPECT_EQ(Play("wait 1\ntap Button_R\nwait 0.5\ntap 270,0\nwait 1.5\nexpect-active Window_GameOver true\n"), "");
+    EXPECT_EQ(Picture("Canvas/UI/Window_GameOver/Image_GameOver"), Art("Work2/Result/fail_disguise"));
+}
+
+TEST_F(GameSceneTest, LunchBreakLeadsToTheRoofAndAwayByBalloon) {
+    Start("w2_lunch");
+    EXPECT_EQ(Play("wait 1.2\n"
+                   "tap -200,-40\nwait 0.7\ntap " + std::string(kCloseItem) + "\n"  // the drawer: tape
+                   "tap 250,-60\nwait 0.7\ntap " + kCloseItem + "\n"                // the copier behind the plant
+                   "drag " + kSlot2 + " -120,-60\nwait 0.7\n"                       // paper on the desk
+                   "expect-active Window_GetCombineItem true\ntap " + kCloseCombined + "\n"),
+              "");
+    EXPECT_EQ(Picture("Canvas/UI/Window_GetCombineItem/Image_Item"), Art("Work2/Item/sign"));
+    EXPECT_TRUE(Find("Canvas/UI/ItemBar/Sign")->activeSelf());
+    EXPECT_FALSE(Find("Canvas/UI/ItemBar/Tape")->activeSelf());
+    EXPECT_FALSE(Find("Canvas/UI/ItemBar/Paper")->activeSelf());
+    EXPECT_EQ(Play("tap 0,350\nwait 0.6\ntap 0,350\nwait 0.6\n"  // the clock to noon
+                   "tap Button_R\nwait 0.5\ndrag " + std::string(kSlot1) + " 60,100\nwait 4\n"
+                   "expect-active Canvas/Stage/Boss false\ntap 280,0\nwait 0.2\nexpect-active Button_L false\n"
+                   "expect-active Button_R false\nwait 3\n"),
+              "");
+    EXPECT_EQ(LevelManager::connectLevelNumber, 2) << "the roof is the chain's second part";
+    EXPECT_EQ(Play("wait 2\ntap -60,50\nwait 0.7\ntap " + std::string(kCloseItem) + "\ntap Button_R\nwait 0.5\n"
+                   "drag " + kSlot1 + " 100,-30\nwait 1.2\nexpect-active Floater true\nwait 2.5\n"
+                   "expect-active Window_GameClear true\n"),
+              "");
+    EXPECT_EQ(Picture("Canvas/UI/Window_GameClear/Image_GameClear"), Art("Work2/Result/clear_roof"));
+    EXPECT_EQ(Save().Progress(), 3);
+}
+
+TEST_F(GameSceneTest, LunchBossStillThereMeansCaughtAtTheDoor) {
+    Start("w2_lunch");
+    EXPECT_EQ(Play("wait 1.2\ntap Button_R\nwait 0.5\ntap 280,0\nwait 1.5\nexpect-active Window_GameOver true\n"), "");
+    EXPECT_EQ(Picture("Canvas/UI/Window_GameOver/Image_GameOver"), Art("Work2/Result/fail_lunch"));
+}
+
+TEST_F(GameSceneTest, HintsAreBoughtWithRewardedVideos) {
+    Start("w2_coffee");
+    // Let the simulated network load its videos first.
+    EXPECT_EQ(Play("wait 3\ntap Button_Hint\nwait 0.2\nexpect-active Panel_Hint false\nwait 8\n"
+                   "expect-active Panel_Hint true\nexpect-active AnswerCover true\n"),
+              "");
+    EXPECT_EQ(Find("Canvas/UI/Panel_Hint/HintBox/Text_Hint")->GetComponent<TextComponent>()->text,
+              "The boss looks tired. Something warm might help him relax…");
+    EXPECT_EQ(GameManager::Instance->tipNum, 1);
+    // A second hint video grants the answer as well.
+    EXPECT_EQ(Play("tap Canvas/UI/Panel_Hint/Button_CloseHint\nexpect-active Panel_Hint false\nwait 3\ntap Button_Hint\n"
+                   "wait 8\nexpect-active Panel_Hint true\nexpect-active AnswerCover false\n"),
+              "");
+    EXPECT_TRUE(Traced(R"("format":"rewarded")"));
+}
+
+TEST_F(GameSceneTest, WithoutAVideoTheErrorPanelExplains) {
+    Start("w2_coffee", true, "nofill");
+    EXPECT_EQ(Play("wait 3\ntap Button_Hint\nwait 0.5\nexpect-active Panel_Hint false\nexpect-active error_Panel true\n"
+                   "expect-text Text_Error The video could not be loaded. Please try again later.\n"
+                   "tap Canvas/UI/error_Panel/Button_OK\nexpect-active error_Panel false\n"
+                   // the fail window's answer button: a reward button whose video fails
+                   "tap Button_R\nwait 0.5\ntap 37,200\nwait 1.2\nexpect-active Window_GameOver true\n"
+                   "tap Canvas/UI/Window_GameOver/Button_Answer\nwait 0.5\nexpect-active error_Panel true\n"
+                   "expect-active Panel_Hint false\n"),
+              "");
+    EXPECT_FALSE(Audio::Get().paused()) << "the music resumes after a failed video";
+}
+
+TEST_F(GameSceneTest, EveryLanguageFillsTheLevelScreen) {
+    struct Case {
+        const char* lang;
+        const char* levelText;
+        const char* nextPicture;
+    };
+    const Case cases[] = {{"ja", "ステージ2", "Localize/nextStageBtn_jp"}, {"en", "Stage2", "Localize/nextStageBtn_en"},
+                          {"zh-Hans", "关卡2", "Localize/nextStageBtn_cn"}, {"zh-Hant", "關卡2", "Localize/nextStageBtn_tw"},
+                          {"ko", "스테이지2", "Localize/nextStageBtn_ko"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        Engine local;
+        Device::SetLanguageOverride(c.lang);
+        AppOptions options;
+        options.headless = true;
+        options.levelFile = fs::path(GAME_SOURCE_DIR) / "assets/levels/w2_disguise.json";
+        MakeGameHooks().beforeFirstScene(local, options);
+        ASSERT_TRUE(local.LoadSceneNow("Game"));
+        local.Frame(1 / 60.f);
+        EXPECT_EQ(local.Find("Canvas/UI/TopBar/Text_Level")->GetComponent<TextComponent>()->text, c.levelText);
+        EXPECT_EQ(local.Find("Canvas/UI/Window_GameClear/Button_Next")->GetComponent<ImageComponent>()->sprite,
+                  Art(c.nextPicture));
+    }
+}
+
+// The real program, headless, from a play script to a trace file.
+TEST(GameLevelProgramTest, HeadlessPlayOfALevelFileWritesTheTrace) {
+    const fs::path dir = fs::temp_directory_path() / "game-e2e-level";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "SaveData") << kTutorialsDone;
+    std::ofstream(dir / "s.play") << "wait 1\ntap Button_R\nwait 0.5\ntap 270,0\nwait 1.5\n"
+                                     "expect-active Window_GameOver true\nscreenshot "
+                                  << (dir / "fail.png").string() << "\n";
+    const std::string command = std::string(GAME_BINARY_DIR) + "/game --headless --lang ja --data-dir " +
+                                (dir / "data").string() + " --level-file " + GAME_SOURCE_DIR +
+                                "/assets/levels/w2_disguise.json --play " + (dir / "s.play").string() + " --trace " +
+                                (dir / "t.jsonl").string() + " 2>" + (dir / "err.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream trace(dir / "t.jsonl");
+    std::stringstream text;
+    text << trace.rdbuf();
+    EXPECT_NE(text.str().find(R"("kind":"scene","name":"Game")"), std::string::npos);
+    EXPECT_NE(text.str().find(R"("kind":"input","what":"tap")"), std::string::npos);
+    EXPECT_NE(text.str().find(R"("clip":"Sound/bossAwake")"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir / "fail.png"));
+}
+
+}  // namespace
+}  // namespace MirvoEditor
