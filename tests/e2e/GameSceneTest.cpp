@@ -13,6 +13,7 @@
 #include "platform/Audio.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
+#include "e2e/RunScript.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
 #include "platform/Log.hpp"
@@ -90,20 +91,7 @@ protected:
         ASSERT_TRUE(engine.LoadSceneNow("Game", &errors)) << errors;
     }
     // Runs a script to its end (at most 60 s of game time); returns its error, empty when it passed.
-    std::string Play(const std::string& text) {
-        std::string error;
-        auto script = PlayScript::Parse(text, "level.play", &error);
-        if (!script) return error;
-        for (int frame = 0; frame < 3600; ++frame) {
-            switch (script->Step(engine, {})) {
-                case PlayScript::Status::Failed: return script->error();
-                case PlayScript::Status::Finished: return "";
-                case PlayScript::Status::Running: break;
-            }
-            engine.Frame(1 / 60.f);
-        }
-        return "script did not finish";
-    }
+    std::string Play(const std::string& text) { return RunScript(engine, text, "level.play", 3600); }
     GameObject* Find(const std::string& path) { return engine.Find(path); }
     const Image* Picture(const std::string& path) { return Find(path)->GetComponent<ImageComponent>()->sprite; }
     const Image* Art(const std::string& path) { return Resources::Get().LoadImage(path); }

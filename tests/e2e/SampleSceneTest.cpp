@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "e2e/RunScript.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
@@ -26,20 +27,7 @@ protected:
         ASSERT_TRUE(engine.LoadSceneNow("Sample", &errors)) << errors;
     }
     // Runs a script to its end (at most 20 s of game time); returns its error, empty when it passed.
-    std::string Play(const std::string& text) {
-        std::string error;
-        auto script = PlayScript::Parse(text, "test.play", &error);
-        if (!script) return error;
-        for (int frame = 0; frame < 1200; ++frame) {
-            switch (script->Step(engine, {})) {
-                case PlayScript::Status::Failed: return script->error();
-                case PlayScript::Status::Finished: return "";
-                case PlayScript::Status::Running: break;
-            }
-            engine.Frame(1 / 60.f);
-        }
-        return "script did not finish";
-    }
+    std::string Play(const std::string& text) { return RunScript(engine, text, "test.play", 1200); }
     EngineSample* Controller() { return engine.FindByName("Controller")->GetComponent<EngineSample>(); }
     Engine engine;
 };
