@@ -16,14 +16,15 @@ void RewardButton::Fields(FieldVisitor& f) {
 
 void RewardButton::OnPointerClick(const PointerEvent&) {
     Audio::Get().Pause();
+    const std::shared_ptr<RewardButton*> self = self_;
     VashelSDKManager::Instance().PlayRewardAd(
         "GetTip",
-        [this] {
-            RunCalls(OnReward);
+        [self] {
+            if (*self) RunCalls((*self)->OnReward);
             Audio::Get().Resume();
         },
-        [this] {
-            RunCalls(OnNoReward);
+        [self] {
+            if (*self) RunCalls((*self)->OnNoReward);
             Audio::Get().Resume();
         });
 }

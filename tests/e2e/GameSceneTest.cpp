@@ -2,6 +2,7 @@
 // would, with the sample levels under assets/levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,7 @@
 #include "publisher/VashelSDKAdapter.hpp"
 #include "shell/GameManager.hpp"
 #include "shell/GameSetup.hpp"
+#include "shell/RewardButtonAnimation.hpp"
 #include "shell/TempDataFolder.hpp"
 
 namespace MirvoEditor {
@@ -234,6 +236,72 @@ TEST_F(GameSceneTest, WithoutAVideoTheErrorPanelExplains) {
                    "expect-active Panel_Hint false\n"),
               "");
     EXPECT_FALSE(Audio::Get().paused()) << "the music resumes after a failed video";
+}
+
+// Each reward button of the level screen, with the ad fill that lets a play reach it.
+struct PulseCase {
+    const char* name;
+    const char* ads;
+    const char* reach;  // puts the button on screen
+    const char* button;
+};
+
+class RewardButtonPulseTest : public GameSceneTest, public ::testing::WithParamInterface<PulseCase> {};
+
+TEST_P(RewardButtonPulseTest, StopsPulsingForGoodAtItsFirstTap) {
+    const PulseCase& c = GetParam();
+    Start("w2_coffee", true, c.ads);
+    ASSERT_EQ(Play(std::string(c.reach) + "expect-active " + c.button + " true\nwait 5.5\n"), "");
+    GameObject* button = Find(c.button);
+    auto* pulse = button->GetComponent<RewardButtonAnimation>();
+    ASSERT_TRUE(pulse->isAnimate) << "pulsing 5 s after it is shown";
+    ASSERT_EQ(Play("tap " + std::string(c.button) + "\nwait 9\n"), "");
+    EXPECT_EQ(button->transform.localScale, Vec3(1, 1, 1));
+    EXPECT_FALSE(pulse->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelScreen, RewardButtonPulseTest,
+    ::testing::Values(PulseCase{"FailWindowAnswer", "nofill", "tap Button_R\nwait 0.5\ntap 37,200\nwait 1.2\n",
+                                "Canvas/UI/Window_GameOver/Button_Answer"},
+                      PulseCase{"HintPanelAnswer", "fill", "wait 3\ntap Button_Hint\nwait 8\n",
+                                "Canvas/UI/Panel_Hint/AnswerBox/AnswerCover/Button_WatchAnswer"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameSceneTest, AVideoThatEndsAfterItsButtonsSceneIsGoneStillResumesTheMusic) {
+    Start("w2_coffee");
+    ASSERT_EQ(Play("wait 3\ntap Button_R\nwait 0.5\ntap 37,200\nwait 1.2\n"
+                   "tap Canvas/UI/Window_GameOver/Button_Answer\nwait 1\n"),
+              "");
+    ASSERT_TRUE(Audio::Get().paused());
+    ASSERT_TRUE(engine.LoadSceneNow("Game"));  // a retry while the video plays
+    EXPECT_EQ(Play("wait 8\n"), "");
+    EXPECT_FALSE(Audio::Get().paused());
+}
+
+// The canvas box an object covers.
+struct Box {
+    Vec2 min, max;
+    bool Overlaps(const Box& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+};
+Box CanvasBox(const GameObject& object) {
+    const RectTransform& t = object.transform;
+    const Affine2 world = t.WorldMatrix();
+    const Vec2 a = world.Apply(t.RectMin()), b = world.Apply(t.RectMax());
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+TEST_F(GameSceneTest, TutorialBoxesAndTheSignalBannerLeaveTheTopBarClear) {
+    Start("w2_coffee");
+    engine.Frame(1 / 60.f);
+    for (const char* cover : {"Canvas/UI/Tutorial_1/Box", "Canvas/UI/Tutorial_2/Box", "Canvas/UI/Tutorial_3/Box",
+                              "Canvas/UI/Tutorial_4/Box", "NetworkWatcher/WeakSignal"}) {
+        for (const char* button : {"Canvas/UI/TopBar/Button_Menu", "Canvas/UI/TopBar/Button_Hint"}) {
+            SCOPED_TRACE(std::string(cover) + " over " + button);
+            ASSERT_NE(Find(cover), nullptr);
+            EXPECT_FALSE(CanvasBox(*Find(cover)).Overlaps(CanvasBox(*Find(button))));
+        }
+    }
 }
 
 TEST_F(GameSceneTest, EveryLanguageFillsTheLevelScreen) {
