@@ -13,11 +13,14 @@
 #include "shell/ConnectionTest.hpp"
 #include "shell/EngineSample.hpp"
 #include "shell/GameManager.hpp"
+#include "shell/LoadSceneManager.hpp"
 #include "shell/NetWorkErrorButton.hpp"
 #include "shell/PrototypeAction.hpp"
 #include "shell/RewardButton.hpp"
 #include "shell/RewardButtonAnimation.hpp"
 #include "shell/SoundButton.hpp"
+#include "shell/StageSelectButton.hpp"
+#include "shell/StageSelectManager.hpp"
 
 void RegisterGameTypes() {
     RegisterPlatformTypes();
@@ -31,6 +34,9 @@ void RegisterGameTypes() {
     MirvoEditor::RewardButtonAnimation::Register();
     MirvoEditor::SoundButton::Register();
     MirvoEditor::ConnectionTest::Register();
+    MirvoEditor::StageSelectManager::Register();
+    MirvoEditor::StageSelectButton::Register();
+    MirvoEditor::LoadSceneManager::Register();
     NetWorkErrorButton::Register();
     SDKManagement::SDKManager::Register();
     RegisterPublisherTypes();

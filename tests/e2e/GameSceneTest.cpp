@@ -14,6 +14,7 @@
 #include "platform/Audio.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
+#include "e2e/FreshRun.hpp"
 #include "e2e/RunScript.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
@@ -46,17 +47,6 @@ constexpr const char* kSlot2 = "-136,-498";
 constexpr const char* kCloseItem = "Canvas/UI/Window_GetItem/Button_Close";
 constexpr const char* kCloseCombined = "Canvas/UI/Window_GetCombineItem/Button_Close";
 
-// The publisher layer keeps run-wide state (the first enter-game call, started services); each play is a
-// fresh run of the game.
-void ResetPublisherState() {
-    NorvikUniversalFunc::ClearAll();
-    NorvikTools::ResetForTests();
-    VashelSDKAdapter::ResetForTests();
-    StaticOnlineParams::ResetForTests();
-    CountingService::ResetForTests();
-    DesignService::ResetForTests();
-    AttributionService::ResetForTests();
-}
 
 // Both tutorials already completed, so a level plays without overlays.
 constexpr const char* kTutorialsDone =
@@ -71,12 +61,12 @@ protected:
         Log::SetQuiet(true);
         Device::ResetForTests();
         Device::SetLanguageOverride("en");
-        ResetPublisherState();
+        ResetPublisherRunState();
         Trace::StartRecording();
     }
     void TearDown() override {
         Trace::StopRecording();
-        ResetPublisherState();
+        ResetPublisherRunState();
         AnalyticsJournal::Close();
         Log::SetQuiet(false);
         Device::ResetForTests();
@@ -310,7 +300,7 @@ TEST_F(GameSceneTest, EveryLanguageFillsTheLevelScreen) {
         const char* levelText;
         const char* nextPicture;
     };
-    const Case cases[] = {{"ja", "ステージ2", "Localize/nextStageBtn_jp"}, {"en", "Stage2", "Localize/nextStageBtn_en"},
+    const Case cases[] = {{"ja", "ステージ2", "Localize/nextStageBtn_jp"}, {"en", "Stage 2", "Localize/nextStageBtn_en"},
                           {"zh-Hans", "关卡2", "Localize/nextStageBtn_cn"}, {"zh-Hant", "關卡2", "Localize/nextStageBtn_tw"},
                           {"ko", "스테이지2", "Localize/nextStageBtn_ko"}};
     for (const Case& c : cases) {

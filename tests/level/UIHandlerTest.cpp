@@ -250,7 +250,7 @@ TEST_F(UIHandlerLocalizeTest, FillsTextsAndPicturesFromTheBundle) {
     level._stageNumber = 1;
     level._hintTexts = {"ja hint", "en hint", "cn hint", "tw hint", "ko hint"};
     ui->Localize(level);
-    EXPECT_EQ(ui->_levelText->text, "Stage1");
+    EXPECT_EQ(ui->_levelText->text, "Stage 1");
     EXPECT_EQ(ui->_hintText->text, "en hint");
     EXPECT_EQ(ui->_hintText->font, GameManager::Instance->GetLocalizeResource()->font);
     EXPECT_EQ(ui->_nextImage1->sprite, Resources::Get().LoadImage("Localize/nextStageBtn_en"));
