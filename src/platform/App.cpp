@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float kDefaultHeadlessSeconds = 10.0f;
-
 void ApplyOptions(const AppOptions& o) {
     if (!o.lang.empty()) Device::SetLanguageOverride(o.lang);
     if (o.safeArea) Device::SetSafeArea(*o.safeArea);
@@ -93,8 +91,7 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
         };
     }
 
-    const bool limited = options.frames >= 0 || options.seconds >= 0;
-    const float seconds = options.seconds >= 0 ? options.seconds : (script ? -1.0f : kDefaultHeadlessSeconds);
+    const RunLength length = RunLengthFor(options, script.has_value());
     const double startTime = Time::time;
     int64_t framesRun = 0;
     bool scriptDone = !script;
@@ -102,23 +99,18 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
     for (;;) {
         if (presenter && !presenter->PumpEvents(engine)) break;
         if (script && !scriptDone) {
-            switch (script->Step(engine, screenshot)) {
-                case PlayScript::Status::Failed:
-                    std::fprintf(stderr, "%s\n", script->error().c_str());
-                    Log::Error(script->error());
-                    return 1;
-                case PlayScript::Status::Finished:
-                    scriptDone = true;
-                    break;
-                case PlayScript::Status::Running:
-                    break;
+            const PlayScript::Status status = script->Step(engine, screenshot);
+            if (status == PlayScript::Status::Failed) {
+                std::fprintf(stderr, "%s\n", script->error().c_str());
+                Log::Error(script->error());
+                exitCode = 1;
+                break;
             }
+            scriptDone = status == PlayScript::Status::Finished;
         }
-        if (options.headless || limited) {
-            if (options.frames >= 0 && framesRun >= options.frames) break;
-            if (seconds >= 0 && Time::time - startTime + 1e-6 >= seconds) break;
-            if (scriptDone && !limited && script) break;
-        }
+        if (length.frames >= 0 && framesRun >= length.frames) break;
+        if (length.seconds >= 0 && Time::time - startTime + 1e-6 >= length.seconds) break;
+        if (length.untilScriptEnds && scriptDone) break;
         if (Device::quitRequested()) break;
         const float dt = presenter ? presenter->FrameSeconds() : 1.0f / static_cast<float>(Time::targetFrameRate);
         engine.Frame(dt);

@@ -2,6 +2,7 @@
 #include "platform/CommandLine.hpp"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -10,10 +11,13 @@ bool ToInt(const std::string& s, int& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
+// A finite number ("inf" seconds would never end a headless run).
 bool ToFloat(const std::string& s, float& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
+
+constexpr double kDefaultHeadlessSeconds = 10.0;
 
 }  // namespace
 
@@ -87,4 +91,16 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
     }
     if (o.frames >= 0 && o.seconds >= 0) return fail("give --frames or --seconds, not both");
     return o;
+}
+
+RunLength RunLengthFor(const AppOptions& options, bool hasScript) {
+    RunLength length;
+    length.frames = options.frames;
+    length.seconds = options.seconds;
+    const bool limited = options.frames >= 0 || options.seconds >= 0;
+    if (options.headless && !limited) {
+        if (hasScript) length.untilScriptEnds = true;
+        else length.seconds = kDefaultHeadlessSeconds;
+    }
+    return length;
 }

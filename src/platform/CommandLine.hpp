@@ -1,5 +1,6 @@
 // The game's command line.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,3 +31,13 @@ struct AppOptions {
 // Parses the arguments; on a mistake returns nothing and says what is wrong in `error`.
 std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error);
 const char* CommandLineHelp();
+
+// How long a run goes on: `frames` frames and `seconds` of game time (negative: no such limit), and
+// whether the end of the play script ends it. Headless without --frames or --seconds: until the script
+// ends, else 10 s.
+struct RunLength {
+    int64_t frames = -1;
+    double seconds = -1;
+    bool untilScriptEnds = false;
+};
+RunLength RunLengthFor(const AppOptions& options, bool hasScript);

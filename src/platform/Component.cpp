@@ -13,6 +13,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled) {
         owner_->engine().AwakeAndEnable(*owner_);
     } else if (enabledCalled_) {
+        const Engine::Busy busy(owner_->engine());
         enabledCalled_ = false;
         OnDisable();
     }
@@ -30,6 +31,7 @@ void Component::StopAllSequences() { owner_->engine().StopSequences(*this); }
 void Component::Invoke(std::string_view name, float seconds) { Invoke(name, seconds, std::monostate{}); }
 
 void Component::Invoke(std::string_view name, float seconds, BindArg argument) {
+    if (destroyed_) return;  // an ended component runs nothing, as its sequences do not
     const ComponentType* type = ComponentTypes::Find(TypeName());
     const Operation* operation = type ? type->operations.Find(name) : nullptr;
     if (!operation) {

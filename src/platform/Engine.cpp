@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
@@ -13,33 +14,83 @@
 #include "platform/TriggerContacts.hpp"
 
 namespace {
-Engine* currentEngine = nullptr;
+
+// Clears what the fields of surviving components hold of the objects a scene load frees (the leaving
+// scene's controllers, their buttons' targets and object arguments), so nothing points at freed memory.
+class ForgetFreed final : public FieldVisitor {
+public:
+    explicit ForgetFreed(const std::unordered_set<const GameObject*>& freed) : freed_(freed) {}
+    void Forget(GameObject*& o) const {
+        if (o && freed_.count(o)) o = nullptr;
+    }
+    void Field(std::string_view, int&) override {}
+    void Field(std::string_view, float&) override {}
+    void Field(std::string_view, bool&) override {}
+    void Field(std::string_view, std::string&) override {}
+    void Field(std::string_view, Vec2&) override {}
+    void Field(std::string_view, Vec3&) override {}
+    void Field(std::string_view, Color&) override {}
+    void Field(std::string_view, const Image*&) override {}
+    void Field(std::string_view, std::vector<const Image*>&) override {}
+    void Field(std::string_view, std::vector<std::string>&) override {}
+    void Field(std::string_view, GameObject*& value) override { Forget(value); }
+    void Field(std::string_view, std::vector<GameObject*>& value) override {
+        for (GameObject*& o : value) Forget(o);
+    }
+    void Field(std::string_view, CallList& calls) override {
+        for (BoundCall& call : calls) {
+            if (call.target && freed_.count(&call.target->gameObject())) call.target = nullptr;
+            if (auto* o = std::get_if<GameObject*>(&call.argument)) Forget(*o);
+        }
+    }
+    void ComponentField(std::string_view, std::string_view, Component*& value) override {
+        if (value && freed_.count(&value->gameObject())) value = nullptr;
+    }
+
+private:
+    const std::unordered_set<const GameObject*>& freed_;
+};
+
+// Engines in creation order; a scratch engine (the content check's) ends without orphaning the game's.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
 }
+}  // namespace
 
 Engine::Engine()
     : input_(std::make_unique<PointerInput>(*this)), triggers_(std::make_unique<TriggerContacts>()) {
-    currentEngine = this;
+    LiveEngines().push_back(this);
 }
 
 Engine::~Engine() {
+    // Every object ends with its callbacks; a scene load they request has no engine left to load into.
     for (GameObject* root : std::vector<GameObject*>(roots_)) Destroy(root);
-    EndOfFrame();
-    if (currentEngine == this) currentEngine = nullptr;
+    for (Running& s : sequences_)
+        if (s.handle) s.handle.destroy();
+    auto& engines = LiveEngines();
+    engines.erase(std::remove(engines.begin(), engines.end(), this), engines.end());
 }
 
 Engine& Engine::Current() {
-    assert(currentEngine && "no engine is running");
-    return *currentEngine;
+    assert(!LiveEngines().empty() && "no engine is running");
+    return *LiveEngines().back();
 }
 
-Engine* Engine::TryCurrent() { return currentEngine; }
+Engine* Engine::TryCurrent() { return LiveEngines().empty() ? nullptr : LiveEngines().back(); }
 
 // --- objects ---
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* object = objects_.back().get();
-    if (parent) {
+    if (parent && parent->destroyed_) {
+        // Under an ended object (its OnDestroy making an effect, say): ended at once, out of the tree,
+        // freed with its scene.
+        Log::Error("CreateObject: " + object->name() + " under the destroyed object " + parent->name() + " ends at once");
+        object->activeInHierarchy_ = false;
+        object->destroyed_ = true;
+    } else if (parent) {
         object->parent_ = parent;
         parent->children_.push_back(object);
         object->activeInHierarchy_ = parent->activeInHierarchy_;
@@ -55,17 +106,18 @@ void Engine::RemoveRoot(GameObject* object) { roots_.erase(std::remove(roots_.be
 
 void Engine::Destroy(GameObject* object) {
     if (!object || object->destroyed_) return;
-    // Children end first, then the object; it leaves the tree at once.
+    // Marked first, so callbacks below that destroy it again (through a parent), reactivate or move it
+    // find it gone. Children end first, then the object; it leaves the tree at once.
+    object->destroyed_ = true;
     for (GameObject* child : std::vector<GameObject*>(object->children_)) Destroy(child);
     if (object->activeInHierarchy_) {
         object->activeInHierarchy_ = false;
         DisableTree(*object);
     }
-    for (auto& c : object->components_) EndComponent(*c);
+    // OnDisable and OnDestroy may add components; walk by index, ending those too.
+    for (size_t i = 0; i < object->components_.size(); ++i) EndComponent(*object->components_[i]);
     tweens_.Kill(*object);
     object->DetachFromParent();
-    object->destroyed_ = true;
-    toDestroy_.push_back(object);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
@@ -108,11 +160,16 @@ void Engine::Register(Component& component) { components_.push_back(&component);
 void Engine::WakeTree(GameObject& object) {
     if (!object.activeInHierarchy_) return;
     AwakeAndEnable(object);
-    for (size_t i = 0; i < object.children_.size(); ++i) WakeTree(*object.children_[i]);
+    // Awake may add, remove or reorder children: walk a snapshot, skipping those that left. Children
+    // added meanwhile woke as their components were added.
+    const std::vector<GameObject*> children = object.children_;
+    for (GameObject* child : children)
+        if (child->parent_ == &object) WakeTree(*child);
 }
 
 void Engine::AwakeAndEnable(GameObject& object) {
     if (lifecycleSuspended_) return;
+    const Busy busy(*this);
     // Lifecycle calls may add components; walk by index.
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
@@ -130,7 +187,9 @@ void Engine::AwakeAndEnable(GameObject& object) {
 }
 
 void Engine::DisableTree(GameObject& object) {
+    const Busy busy(*this);
     for (size_t i = 0; i < object.components_.size(); ++i) {
+        if (object.activeInHierarchy_) return;  // an OnDisable activated it again
         Component& c = *object.components_[i];
         if (c.enabledCalled_) {
             c.enabledCalled_ = false;
@@ -141,6 +200,7 @@ void Engine::DisableTree(GameObject& object) {
 
 void Engine::EndComponent(Component& component) {
     if (component.destroyed_) return;
+    const Busy busy(*this);
     if (component.enabledCalled_) {
         component.enabledCalled_ = false;
         component.OnDisable();
@@ -192,13 +252,13 @@ void Engine::StartSequence(Component& owner, Sequence sequence) {
 }
 
 bool Engine::Resume(Sequence::Handle handle) {
-    // A sequence may end itself (destroying its owner stops its sequences); it is freed only once
-    // it has suspended again.
-    const Sequence::Handle outer = std::exchange(resuming_, handle);
-    const bool stoppedBefore = std::exchange(resumingStopped_, false);
+    // A sequence may end itself, or the one that started it (destroying their owner stops both); a
+    // sequence is freed only once it has suspended again.
+    const Busy busy(*this);
+    resuming_.push_back({handle, false});
     const bool alive = Sequence::Step(handle);
-    const bool stopped = std::exchange(resumingStopped_, stoppedBefore);
-    resuming_ = outer;
+    const bool stopped = resuming_.back().stopped;
+    resuming_.pop_back();
     if (stopped || !alive) {
         for (auto& e : sequences_)
             if (e.handle == handle) e.handle = {};
@@ -212,8 +272,9 @@ void Engine::StopSequences(Component& owner) {
     for (auto& s : sequences_) {
         if (s.owner != &owner || !s.handle) continue;
         auto handle = std::exchange(s.handle, {});
-        if (handle == resuming_) {
-            resumingStopped_ = true;  // freed when it suspends
+        auto running = std::find_if(resuming_.begin(), resuming_.end(), [&](const Resuming& r) { return r.handle == handle; });
+        if (running != resuming_.end()) {
+            running->stopped = true;  // freed when it suspends
         } else {
             handle.destroy();
         }
@@ -261,19 +322,21 @@ void Engine::Frame(float seconds) {
     Time::deltaTime = std::clamp(seconds, 0.0f, Time::maximumDeltaTime);
     Time::time += Time::deltaTime;
     ++Time::frameCount;
-
-    RunStarts();
-    fixedAccumulator_ += Time::deltaTime;
-    while (fixedAccumulator_ + 1e-5f >= Time::fixedDeltaTime) {
-        fixedAccumulator_ -= Time::fixedDeltaTime;
-        FixedStep();
+    {
+        const Busy busy(*this);
+        RunStarts();
+        fixedAccumulator_ += Time::deltaTime;
+        while (fixedAccumulator_ + 1e-5f >= Time::fixedDeltaTime) {
+            fixedAccumulator_ -= Time::fixedDeltaTime;
+            FixedStep();
+        }
+        RunStarts();
+        RunUpdates();
+        RunSequences();
+        RunInvokes();
+        tweens_.Update(Time::deltaTime);
+        triggers_->Step();
     }
-    RunStarts();
-    RunUpdates();
-    RunSequences();
-    RunInvokes();
-    tweens_.Update(Time::deltaTime);
-    triggers_->Step();
     EndOfFrame();
 }
 
@@ -287,7 +350,6 @@ void Engine::EndOfFrame() {
     }
     // Destroyed objects stay allocated until their scene unloads, so references held during the
     // scene never dangle; they are out of the tree and every list.
-    toDestroy_.clear();
     if (!pendingScene_.empty()) {
         const std::string name = std::exchange(pendingScene_, {});
         std::string errors;
@@ -339,20 +401,42 @@ void Engine::OnSceneLoaded(std::function<void(const std::string&)> listener) {
 }
 
 void Engine::UnloadScene() {
-    for (GameObject* root : std::vector<GameObject*>(roots_))
-        if (!root->survivesSceneLoads_) Destroy(root);
+    // The ending scene's OnDestroy calls may make new roots: those end in the next pass. A chain that
+    // never stops making them is cut off, its last roots kept alive rather than freed under the engine.
+    constexpr int kMostPasses = 16;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        bool ended = false;
+        for (GameObject* root : std::vector<GameObject*>(roots_)) {
+            if (root->survivesSceneLoads_ || root->destroyed_) continue;
+            Destroy(root);
+            ended = true;
+        }
+        if (!ended) break;
+    }
+    if (std::any_of(roots_.begin(), roots_.end(), [](const GameObject* r) { return !r->survivesSceneLoads_; }))
+        Log::Error("UnloadScene: OnDestroy calls keep making objects; the last ones stay");
     input_->Reset();
-    // Free what belongs to the old scene; survivors and their descendants stay.
+    // Free what belongs to the old scene: the ended objects and what was made under them; the tree
+    // that is left (the survivors and their descendants) stays.
     auto survives = [](const GameObject* o) {
         while (o->parent_) o = o->parent_;
-        return o->survivesSceneLoads_ && !o->destroyed_;
+        return !o->destroyed_;
     };
     std::vector<std::unique_ptr<GameObject>> kept;
+    std::unordered_set<const GameObject*> freed;
     for (auto& o : objects_) {
         if (survives(o.get())) {
             kept.push_back(std::move(o));
+        } else {
+            freed.insert(o.get());
         }
     }
+    ForgetFreed forget(freed);
+    for (const auto& o : kept)
+        for (const auto& c : o->components_)
+            if (!c->destroyed_) c->Fields(forget);
+    for (Delayed& d : delayed_)
+        if (auto* o = std::get_if<GameObject*>(&d.argument)) forget.Forget(*o);
     components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),
                       components_.end());
     toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(), [](Component* c) { return c->destroyed_; }),
@@ -362,12 +446,17 @@ void Engine::UnloadScene() {
     delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const Delayed& d) { return !d.owner; }),
                    delayed_.end());
     objects_ = std::move(kept);
-    toDestroy_.clear();
 }
 
 bool Engine::LoadSceneNow(std::string_view name, std::string* errors) {
+    if (busy_ > 0) {
+        Log::Error("LoadSceneNow(\"" + std::string(name) + "\") from a callback; the scene loads at the end of the frame");
+        pendingScene_ = std::string(name);
+        return true;
+    }
     SceneLoader loader(*this);
     if (!loader.Parse(name, errors)) return false;  // a broken file leaves the current scene
+    const Busy busy(*this);  // the callbacks of both scenes may ask for yet another one
     UnloadScene();
     activeScene_ = std::string(name);
     const bool ok = loader.Instantiate(errors);

@@ -24,18 +24,20 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The one engine of the program (the most recently created one).
+    // The one engine of the program (the most recently created one that still exists).
     static Engine& Current();
     static Engine* TryCurrent();
 
     // --- objects ---
-    // A new active object: a child of `parent`, or a root of the active scene.
+    // A new active object in front of its siblings: a child of `parent`, or a root of the active scene.
+    // Under a destroyed parent it ends at once.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
-    // Ends the object and its children at the end of the frame (at once they stop being found).
+    // Ends the object and its children at once (OnDisable, OnDestroy; they leave the tree). They stay
+    // allocated until their scene unloads, so pointers held meanwhile stay readable.
     void Destroy(GameObject* object);
     // The root object (with its children) stays when another scene loads.
     void DontDestroyOnLoad(GameObject* object);
-    // Scene roots then the survivors, in drawing order.
+    // In drawing order: the loaded scene's roots, the survivors, then the roots made since.
     const std::vector<GameObject*>& roots() const { return roots_; }
     // The frontmost-in-tree-order object at a path "A/B/C" (first segment a root name), active or not.
     GameObject* Find(std::string_view path) const;
@@ -50,6 +52,8 @@ public:
     void LoadScene(std::string_view name);
     void LoadScene(int buildIndex);
     // Loads at once (start-up, tests). Returns false with the errors joined when the scene is broken.
+    // Called from a callback (a frame, a pointer event, a lifecycle call, a sequence), whose callers
+    // still use the old scene's objects, it is logged and waits for the end of the frame as LoadScene does.
     bool LoadSceneNow(std::string_view name, std::string* errors = nullptr);
     const std::string& activeSceneName() const { return activeScene_; }
     int activeSceneBuildIndex() const;
@@ -76,6 +80,15 @@ private:
     friend class GameObject;
     friend class Component;
     friend class SceneLoader;
+    friend class PointerInput;
+    // Marks a stretch in which the engine calls components, so no scene may be freed under its callers.
+    struct Busy {
+        explicit Busy(Engine& e) : engine(e) { ++engine.busy_; }
+        ~Busy() { --engine.busy_; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+        Engine& engine;
+    };
     void Register(Component& component);
     void AwakeAndEnable(GameObject& object);
     void WakeTree(GameObject& object);  // the object and its active descendants, parents first
@@ -102,6 +115,10 @@ private:
         BindArg argument;
         double due;
     };
+    struct Resuming {
+        Sequence::Handle handle;
+        bool stopped;  // stopped while running: freed once it suspends
+    };
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // every object of the scene and the survivors
     std::vector<GameObject*> roots_;
@@ -109,7 +126,6 @@ private:
     std::vector<Component*> toStart_;
     std::vector<Running> sequences_;
     std::vector<Delayed> delayed_;
-    std::vector<GameObject*> toDestroy_;
     std::vector<std::function<void(const std::string&)>> sceneListeners_;
     TweenSystem tweens_;
     std::unique_ptr<PointerInput> input_;
@@ -121,6 +137,6 @@ private:
     float fixedAccumulator_ = 0;
     bool componentsDirty_ = false;
     bool lifecycleSuspended_ = false;  // while a scene is being built
-    Sequence::Handle resuming_;        // the sequence being resumed now
-    bool resumingStopped_ = false;     // it was stopped while running
+    int busy_ = 0;                     // open Busy stretches
+    std::vector<Resuming> resuming_;   // the sequences being resumed now, outermost first
 };

@@ -18,15 +18,20 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
-    if (now == activeInHierarchy_) return;
+    if (now == activeInHierarchy_ || destroyed_) return;
     activeInHierarchy_ = now;
+    // The callbacks below may add, remove or reorder children and switch this object again: children are
+    // walked from a snapshot, skipping those that left, each told this object's state at that moment.
+    const std::vector<GameObject*> children = children_;
     if (now) {
         // Parents wake before children.
         engine_.AwakeAndEnable(*this);
-        for (GameObject* child : children_) child->RefreshActiveInHierarchy(true);
+        for (GameObject* child : children)
+            if (child->parent_ == this) child->RefreshActiveInHierarchy(activeInHierarchy_);
     } else {
-        for (GameObject* child : children_) child->RefreshActiveInHierarchy(false);
-        engine_.DisableTree(*this);
+        for (GameObject* child : children)
+            if (child->parent_ == this) child->RefreshActiveInHierarchy(activeInHierarchy_);
+        if (!activeInHierarchy_) engine_.DisableTree(*this);
     }
 }
 
@@ -42,6 +47,10 @@ void GameObject::DetachFromParent() {
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (destroyed_) return;
+    if (parent && parent->destroyed_) {
+        Log::Error("SetParent: " + Path() + " cannot move under the destroyed object " + parent->name());
+        return;
+    }
     for (GameObject* p = parent; p; p = p->parent_) {
         if (p == this) {
             Log::Error("SetParent: " + Path() + " cannot become a child of its own descendant");
@@ -111,6 +120,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     c.owner_ = this;
     components_.push_back(std::move(component));
     engine_.Register(c);
+    if (destroyed_) engine_.EndComponent(c);  // added to an ended object: it ends unseen, with it
     if (activeInHierarchy_) engine_.AwakeAndEnable(*this);
     return &c;
 }

@@ -2,6 +2,7 @@
 #include "platform/PlayScript.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int kDragFrames = 12;  // a drag moves the pointer over this many frames
+constexpr int kMostFrames = 1 << 30;  // "frames N" counts in an int
 
 using Kind = ScriptCommand::Kind;
 
@@ -47,10 +49,11 @@ const std::map<std::string, Syntax, std::less<>>& Commands() {
     return commands;
 }
 
+// A finite number: "inf" or "nan" would make a wait that never ends.
 std::optional<float> Number(std::string_view s) {
     float value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -157,7 +160,8 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string f
                 if (!Number(a[0]) || *Number(a[0]) < 0) return fail("wait takes a number of seconds, not \"" + a[0] + "\"");
                 break;
             case Kind::Frames:
-                if (!Number(a[0]) || *Number(a[0]) < 0 || *Number(a[0]) != static_cast<int>(*Number(a[0])))
+                if (!Number(a[0]) || *Number(a[0]) < 0 || *Number(a[0]) > static_cast<float>(kMostFrames) ||
+                    *Number(a[0]) != std::floor(*Number(a[0])))
                     return fail("frames takes a whole number, not \"" + a[0] + "\"");
                 break;
             case Kind::WaitScene:

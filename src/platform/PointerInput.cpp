@@ -65,6 +65,7 @@ void PointerInput::Send(GameObject* target, unsigned handler, const PointerEvent
 }
 
 void PointerInput::Press(Vec2 canvasPoint) {
+    const Engine::Busy busy(engine_);  // a handler's LoadSceneNow waits for the end of the frame
     if (held_) Release(position_);
     held_ = true;
     dragging_ = false;
@@ -78,6 +79,7 @@ void PointerInput::Press(Vec2 canvasPoint) {
 }
 
 void PointerInput::Move(Vec2 canvasPoint) {
+    const Engine::Busy busy(engine_);
     const Vec2 delta = canvasPoint - position_;
     position_ = canvasPoint;
     if (!held_) return;
@@ -93,6 +95,7 @@ void PointerInput::Move(Vec2 canvasPoint) {
 }
 
 void PointerInput::Release(Vec2 canvasPoint) {
+    const Engine::Busy busy(engine_);
     if (!held_) return;
     if (canvasPoint != position_) Move(canvasPoint);
     held_ = false;

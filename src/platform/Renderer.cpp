@@ -42,6 +42,8 @@ Vec2 CanvasView::ToCanvas(Vec2 pixel) const {
 
 namespace {
 
+constexpr int kOpeningPixelSize = 32;
+
 SDL_Color ToSdl(const Color& c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
@@ -236,11 +238,16 @@ void Renderer::Impl::DrawImage(const ImageComponent& image, const Affine2& world
 TTF_Font* Renderer::Impl::FontOf(const FontFace& face, int pixelSize) {
     auto it = fonts.find(&face);
     if (it == fonts.end()) {
-        TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+        // Opened at an ordinary size: a size the face refuses fails only the text that asks for it.
+        TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), kOpeningPixelSize, face.index);
         if (!font) Log::Error("cannot open the font " + face.file + " (" + face.family + "): " + TTF_GetError());
         it = fonts.emplace(&face, font).first;
     }
-    if (it->second) TTF_SetFontSize(it->second, pixelSize);
+    if (!it->second) return nullptr;
+    if (TTF_SetFontSize(it->second, pixelSize) != 0) {
+        Log::Error("the font " + face.family + " cannot be drawn " + std::to_string(pixelSize) + " pixels high: " + TTF_GetError());
+        return nullptr;
+    }
     return it->second;
 }
 

@@ -3,6 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
@@ -33,9 +38,54 @@ std::string Join(const std::vector<std::string>& lines) {
     return out;
 }
 
+// Objects nested deeper than this are refused: the tree is walked recursively, and no authored
+// layout comes near it.
+constexpr int kMaxDepth = 64;
+
+// The keys an object may have; anything else is a typo worth an error.
+constexpr std::string_view kObjectKeys[] = {
+    "name", "tag", "active", "survive", "pos", "size", "anchorMin", "anchorMax", "pivot", "scale", "rotation", "z",
+    "components", "children",
+};
+
+// A finite number that a float holds.
+bool ReadFloat(const json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+// A whole number that an int holds.
+bool ReadInt(const json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(INT_MAX)) return false;
+        out = static_cast<int>(u);
+        return true;
+    }
+    if (!j.is_number_integer()) return false;
+    const auto i = j.get<int64_t>();
+    if (i < INT_MIN || i > INT_MAX) return false;
+    out = static_cast<int>(i);
+    return true;
+}
+
+// `n` numbers into out[0…n-1]; false (out untouched) unless j is a list of `n` of them.
+bool ReadFloats(const json& j, size_t n, float* out) {
+    if (!j.is_array() || j.size() != n) return false;
+    float values[4];
+    for (size_t k = 0; k < n; ++k)
+        if (!ReadFloat(j[k], values[k])) return false;
+    std::copy(values, values + n, out);
+    return true;
+}
+
 bool ReadVec2(const json& j, Vec2& out) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>()};
+    float v[2];
+    if (!ReadFloats(j, 2, v)) return false;
+    out = {v[0], v[1]};
     return true;
 }
 
@@ -46,10 +96,12 @@ public:
         : engine_(engine), data_(data), where_(std::move(where)), errors_(errors) {}
 
     void Field(std::string_view name, int& v) override {
-        if (const json* j = Take(name)) j->is_number_integer() ? void(v = j->get<int>()) : Fail(name, "an integer");
+        if (const json* j = Take(name))
+            if (!ReadInt(*j, v)) Fail(name, "an integer");
     }
     void Field(std::string_view name, float& v) override {
-        if (const json* j = Take(name)) j->is_number() ? void(v = j->get<float>()) : Fail(name, "a number");
+        if (const json* j = Take(name))
+            if (!ReadFloat(*j, v)) Fail(name, "a number");
     }
     void Field(std::string_view name, bool& v) override {
         if (const json* j = Take(name)) j->is_boolean() ? void(v = j->get<bool>()) : Fail(name, "true or false");
@@ -64,18 +116,16 @@ public:
     void Field(std::string_view name, Vec3& v) override {
         const json* j = Take(name);
         if (!j) return;
-        if (!j->is_array() || j->size() < 2 || j->size() > 3) return Fail(name, "[x, y] or [x, y, z]");
-        for (const auto& n : *j)
-            if (!n.is_number()) return Fail(name, "[x, y] or [x, y, z]");
-        v = {(*j)[0].get<float>(), (*j)[1].get<float>(), j->size() == 3 ? (*j)[2].get<float>() : 0.0f};
+        float xyz[3] = {0, 0, 0};
+        if (!ReadFloats(*j, 3, xyz) && !ReadFloats(*j, 2, xyz)) return Fail(name, "[x, y] or [x, y, z]");
+        v = {xyz[0], xyz[1], xyz[2]};
     }
     void Field(std::string_view name, Color& v) override {
         const json* j = Take(name);
         if (!j) return;
-        if (!j->is_array() || j->size() != 4) return Fail(name, "[r, g, b, a] in 0…1");
-        for (const auto& n : *j)
-            if (!n.is_number()) return Fail(name, "[r, g, b, a] in 0…1");
-        v = {(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(), (*j)[3].get<float>()};
+        float rgba[4];
+        if (!ReadFloats(*j, 4, rgba)) return Fail(name, "[r, g, b, a] in 0…1");
+        v = {rgba[0], rgba[1], rgba[2], rgba[3]};
     }
     void Field(std::string_view name, const Image*& v) override {
         if (const json* j = Take(name)) v = ReadImage(name, *j);
@@ -190,9 +240,11 @@ private:
         }
         BindArg given;
         if (auto a = j.find("arg"); a != j.end()) {
+            int i = 0;
+            float f = 0;
             if (a->is_boolean()) given = a->get<bool>();
-            else if (a->is_number_integer()) given = a->get<int>();
-            else if (a->is_number()) given = a->get<float>();
+            else if (ReadInt(*a, i)) given = i;
+            else if (ReadFloat(*a, f)) given = f;
             else if (a->is_string()) given = a->get<std::string>();
             else Fail(name, "an argument that is a number, a string or a bool");
         } else if (auto o = j.find("object"); o != j.end()) {
@@ -228,15 +280,38 @@ public:
     Builder(Engine& engine, const std::string& scene, std::vector<std::string>& errors)
         : engine_(engine), scene_(scene), errors_(errors) {}
 
-    GameObject* Build(const json& j, GameObject* parent) {
-        const std::string name = j.value("name", std::string("GameObject"));
-        GameObject* object = engine_.CreateObject(name, parent);
-        const std::string where = "scene " + scene_ + ", object " + object->Path();
+    // The object described by `j` with its components and children, or null when `j` is no object.
+    // `where` names the list it sits in, for messages.
+    GameObject* Build(const json& j, GameObject* parent, const std::string& where, int depth) {
+        if (!j.is_object()) {
+            errors_.push_back(where + ": expected an object {\"name\": …}, found " + j.type_name());
+            return nullptr;
+        }
+        const auto nameIt = j.find("name");
+        const bool named = nameIt != j.end() && nameIt->is_string();
+        GameObject* object = engine_.CreateObject(named ? nameIt->get<std::string>() : "GameObject", parent);
+        const std::string here = "scene " + scene_ + ", object " + object->Path();
+        auto fail = [&](std::string_view key, const char* expected) {
+            errors_.push_back(here + ", field " + std::string(key) + ": expected " + expected);
+        };
+        if (nameIt != j.end() && !named) fail("name", "a string");
+        for (const auto& [key, value] : j.items())
+            if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
+                errors_.push_back(here + ", field " + key + ": is not a field of an object");
+
         auto& t = object->transform;
-        Vec2 v;
         auto vec = [&](const char* key, Vec2& out) {
-            if (auto it = j.find(key); it != j.end() && !ReadVec2(*it, out))
-                errors_.push_back(where + ", field " + key + ": expected [x, y]");
+            if (auto it = j.find(key); it != j.end() && !ReadVec2(*it, out)) fail(key, "[x, y]");
+        };
+        auto number = [&](const char* key, float& out) {
+            if (auto it = j.find(key); it != j.end() && !ReadFloat(*it, out)) fail(key, "a number");
+        };
+        auto flag = [&](const char* key, bool fallback) {
+            auto it = j.find(key);
+            if (it == j.end()) return fallback;
+            if (it->is_boolean()) return it->get<bool>();
+            fail(key, "true or false");
+            return fallback;
         };
         vec("anchorMin", t.anchorMin);
         vec("anchorMax", t.anchorMax);
@@ -245,34 +320,36 @@ public:
         Vec2 scale{1, 1};
         vec("scale", scale);
         t.localScale = {scale.x, scale.y, 1};
-        t.localRotationZ = j.value("rotation", 0.0f);
-        if (j.contains("pos")) {
-            vec("pos", v);
-            t.SetAnchoredPosition(v);
-        } else {
-            t.SetAnchoredPosition({0, 0});
+        number("rotation", t.localRotationZ);
+        Vec2 position;
+        vec("pos", position);
+        t.SetAnchoredPosition(position);
+        number("z", t.localPosition.z);
+        if (auto it = j.find("tag"); it != j.end()) {
+            if (it->is_string()) object->SetTag(it->get<std::string>());
+            else fail("tag", "a string");
         }
-        t.localPosition.z = j.value("z", 0.0f);
-        object->SetTag(j.value("tag", std::string()));
-        if (j.value("survive", false)) engine_.DontDestroyOnLoad(object);
+        if (flag("survive", false)) engine_.DontDestroyOnLoad(object);
 
         if (auto cs = j.find("components"); cs != j.end()) {
-            for (const auto& c : *cs) {
-                const std::string type = c.value("type", std::string());
-                const ComponentType* info = ComponentTypes::Find(type);
-                if (!info) {
-                    errors_.push_back(where + ": unknown component type \"" + type + "\"");
-                    continue;
-                }
-                Component* component = object->AddComponent(info->create());
-                if (c.contains("enabled") && c["enabled"].is_boolean()) component->SetEnabled(c["enabled"].get<bool>());
-                pending_.push_back({component, &c, object->Path()});
+            if (!cs->is_array()) {
+                fail("components", "a list of components");
+            } else {
+                for (const auto& c : *cs) AddComponent(*object, c, here);
             }
         }
-        if (auto cs = j.find("children"); cs != j.end())
-            for (const auto& child : *cs) Build(child, object);
+        if (auto cs = j.find("children"); cs != j.end()) {
+            if (!cs->is_array()) {
+                fail("children", "a list of objects");
+            } else if (depth >= kMaxDepth && !cs->empty()) {
+                errors_.push_back(here + ", field children: objects nest deeper than " + std::to_string(kMaxDepth) +
+                                  " levels; the deeper ones are left out");
+            } else {
+                for (const auto& child : *cs) Build(child, object, here + ", field children", depth + 1);
+            }
+        }
         // Inactive after its children exist, so their flags follow.
-        if (!j.value("active", true)) object->SetActive(false);
+        if (!flag("active", true)) object->SetActive(false);
         return object;
     }
 
@@ -287,6 +364,30 @@ public:
     }
 
 private:
+    void AddComponent(GameObject& object, const json& c, const std::string& here) {
+        if (!c.is_object()) {
+            errors_.push_back(here + ", field components: expected {\"type\": \"Type\", fields…}, found " + c.type_name());
+            return;
+        }
+        const auto type = c.find("type");
+        if (type == c.end() || !type->is_string()) {
+            errors_.push_back(here + ", field components: a component without a \"type\" name");
+            return;
+        }
+        const std::string typeName = type->get<std::string>();
+        const ComponentType* info = ComponentTypes::Find(typeName);
+        if (!info) {
+            errors_.push_back(here + ": unknown component type \"" + typeName + "\"");
+            return;
+        }
+        Component* component = object.AddComponent(info->create());
+        if (auto e = c.find("enabled"); e != c.end()) {
+            if (e->is_boolean()) component->SetEnabled(e->get<bool>());
+            else errors_.push_back(here + ", " + typeName + ", field enabled: expected true or false");
+        }
+        pending_.push_back({component, &c, object.Path()});
+    }
+
     Engine& engine_;
     const std::string& scene_;
     std::vector<std::string>& errors_;
@@ -348,7 +449,11 @@ bool SceneLoader::Instantiate(std::string* errors) {
     Builder builder(engine_, parsed_->name, problems);
     std::vector<GameObject*> roots;
     engine_.lifecycleSuspended_ = true;  // nothing wakes before every field is set
-    for (const auto& o : parsed_->document["objects"]) roots.push_back(builder.Build(o, nullptr));
+    const auto survivors = static_cast<std::ptrdiff_t>(engine_.roots_.size());
+    for (const auto& o : parsed_->document["objects"])
+        if (GameObject* root = builder.Build(o, nullptr, "scene " + parsed_->name + ", field objects", 0)) roots.push_back(root);
+    // The scene goes behind the objects that survived into it (an advertisement's overlay stays in front).
+    std::rotate(engine_.roots_.begin(), engine_.roots_.begin() + survivors, engine_.roots_.end());
     builder.ResolveFields();
     engine_.lifecycleSuspended_ = false;
     for (GameObject* root : roots) engine_.WakeTree(*root);

@@ -99,17 +99,23 @@ void TriggerContacts::Step() {
         }
     }
     std::sort(current_.begin(), current_.end());
-    // Exits first, then enters; calls may move objects, so the new set is kept before notifying.
     changes_.clear();
     std::set_difference(contacts_.begin(), contacts_.end(), current_.begin(), current_.end(), std::back_inserter(changes_));
     const size_t exits = changes_.size();
     std::set_difference(current_.begin(), current_.end(), contacts_.begin(), contacts_.end(), std::back_inserter(changes_));
-    contacts_.swap(current_);
+    // Exits first, then enters. Calls may move, enable or disable colliders: a contact is held only once
+    // its enter has been sent, so a collider disabled by an earlier call exits exactly what it entered.
+    contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(),
+                                   [&](const Pair& p) { return !std::binary_search(current_.begin(), current_.end(), p); }),
+                    contacts_.end());
+    auto live = [&](const Collider2D* c) { return std::find(colliders_.begin(), colliders_.end(), c) != colliders_.end(); };
     for (size_t i = 0; i < changes_.size(); ++i) {
         const Pair p = changes_[i];
-        // A collider disabled by an earlier call has had its exits sent already.
-        const bool live = std::find(colliders_.begin(), colliders_.end(), p.first) != colliders_.end() &&
-                          std::find(colliders_.begin(), colliders_.end(), p.second) != colliders_.end();
-        if (live || i < exits) Notify(p.first, p.second, i >= exits);
+        if (i < exits) {
+            Notify(p.first, p.second, false);
+        } else if (live(p.first) && live(p.second)) {
+            contacts_.insert(std::lower_bound(contacts_.begin(), contacts_.end(), p), p);
+            Notify(p.first, p.second, true);
+        }
     }
 }

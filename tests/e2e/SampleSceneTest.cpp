@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
+
 #include "e2e/RunScript.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
@@ -106,6 +108,26 @@ TEST(GameProgramTest, HeadlessRunWritesTrace) {
     std::stringstream errText;
     errText << err.rdbuf();
     EXPECT_NE(errText.str().find("bad.play:2: expected scene \"Elsewhere\""), std::string::npos) << errText.str();
+}
+
+// A broken first scene stops the real program with the scene's errors, not a crash.
+TEST(GameProgramTest, HostileFirstSceneEndsTheRunWithItsErrors) {
+    const auto dir = std::filesystem::temp_directory_path() / "game-e2e-hostile";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "root/scenes");
+    std::filesystem::copy_file(std::filesystem::path(GAME_SOURCE_DIR) / "tests/platform/fixtures/scenes/Hostile.json",
+                               dir / "root/scenes/Hostile.json");
+    std::ofstream(dir / "root/scenes/build.json") << R"({"scenes": ["Hostile"]})";
+    const std::string command = std::string(GAME_BINARY_DIR) + "/game --headless --data-dir " + (dir / "data").string() +
+                                " --resources " + (dir / "root").string() + " 2>" + (dir / "err.txt").string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "the program died of a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream err(dir / "err.txt");
+    std::stringstream errText;
+    errText << err.rdbuf();
+    EXPECT_NE(errText.str().find("scene Hostile, object GameObject, field rotation: expected a number"), std::string::npos)
+        << errText.str();
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // The frame loop and the component lifecycle.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
 #include "platform/Time.hpp"
+#include "platform/Trace.hpp"
 
 namespace {
 
@@ -124,6 +128,141 @@ TEST_F(EngineTest, SiblingOrderAndReparenting) {
     EXPECT_EQ(engine.Find("root/a/b"), b);
     root->SetParent(b);  // a cycle is refused
     EXPECT_EQ(root->parent(), nullptr);
+}
+
+// A component whose lifecycle calls run a hook, and that tracks its own state to check against.
+class Hooked : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Hooked";
+    std::string_view TypeName() const override { return kTypeName; }
+    std::function<void(Hooked&)> onAwake, onEnable, onDisable, onDestroy;
+    bool awake = false, enabledNow = false;
+    int destroys = 0;
+    void Awake() override {
+        awake = true;
+        Run(onAwake);
+    }
+    void OnEnable() override {
+        enabledNow = true;
+        Run(onEnable);
+    }
+    void OnDisable() override {
+        enabledNow = false;
+        Run(onDisable);
+    }
+    void OnDestroy() override {
+        ++destroys;
+        Run(onDestroy);
+    }
+
+private:
+    // Each hook runs once: it changes the tree, and running it again would change it again.
+    void Run(std::function<void(Hooked&)>& hook) {
+        if (auto once = std::exchange(hook, {})) once(*this);
+    }
+};
+
+// Every object's flag follows its parent's, and every component is enabled exactly when it is active.
+void ExpectConsistent(const GameObject& o, bool parentActive, const std::string& context) {
+    EXPECT_EQ(o.activeInHierarchy(), parentActive && o.activeSelf()) << context << ": " << o.Path();
+    for (const auto& c : o.components())
+        if (auto* h = dynamic_cast<Hooked*>(c.get())) {
+            EXPECT_EQ(h->enabledNow, c->isActiveAndEnabled()) << context << ": " << o.Path();
+            EXPECT_TRUE(h->awake || !c->isActiveAndEnabled()) << context << ": " << o.Path();
+        }
+    for (const GameObject* child : o.children()) ExpectConsistent(*child, o.activeInHierarchy(), context);
+}
+
+TEST(EngineTreeChangeTest, CallbacksThatChangeTheTreeLeaveItConsistent) {
+    struct Case {
+        const char* name;
+        bool startActive;  // the parent's state before the action
+        std::function<void(Engine&, GameObject& parent, std::vector<Hooked*>& kids)> arrange;
+        std::function<void(Engine&, GameObject& parent)> act;
+    };
+    auto setActive = [](bool active) { return [active](Engine&, GameObject& p) { p.SetActive(active); }; };
+    const Case cases[] = {
+        {"a child's OnEnable adds children beside it", false,
+         [](Engine& e, GameObject& p, std::vector<Hooked*>& kids) {
+             kids[0]->onEnable = [&e, &p](Hooked&) {
+                 for (int i = 0; i < 8; ++i) e.CreateObject("extra", &p)->AddComponent<Hooked>();
+             };
+         },
+         setActive(true)},
+        {"a child's Awake moves it behind its siblings", false,
+         [](Engine&, GameObject&, std::vector<Hooked*>& kids) {
+             kids[0]->onAwake = [](Hooked& h) { h.gameObject().SetAsLastSibling(); };
+         },
+         setActive(true)},
+        {"a child's OnEnable switches the parent off again", false,
+         [](Engine&, GameObject& p, std::vector<Hooked*>& kids) {
+             kids[0]->onEnable = [&p](Hooked&) { p.SetActive(false); };
+         },
+         setActive(true)},
+        {"a child's OnDisable destroys the sibling before it", true,
+         [](Engine& e, GameObject&, std::vector<Hooked*>& kids) {
+             kids[1]->onDisable = [&e, &kids](Hooked&) { e.Destroy(&kids[0]->gameObject()); };
+         },
+         setActive(false)},
+        {"an OnDisable switches the parent on again", true,
+         [](Engine&, GameObject& p, std::vector<Hooked*>& kids) {
+             kids[1]->onDisable = [&p](Hooked&) { p.SetActive(true); };
+         },
+         setActive(false)},
+        {"an OnDestroy destroys the parent", true,
+         [](Engine& e, GameObject& p, std::vector<Hooked*>& kids) {
+             kids[0]->onDestroy = [&e, &p](Hooked&) { e.Destroy(&p); };
+         },
+         [](Engine& e, GameObject& p) { e.Destroy(p.children().front()); }},
+        {"an OnDestroy adds components to its own object", true,
+         [](Engine&, GameObject&, std::vector<Hooked*>& kids) {
+             kids[0]->gameObject().AddComponent<Hooked>();  // one more to end after the hook's
+             kids[0]->onDestroy = [](Hooked& h) {
+                 for (int i = 0; i < 8; ++i) h.gameObject().AddComponent<Hooked>();
+             };
+         },
+         [](Engine& e, GameObject& p) { e.Destroy(p.children().front()); }},
+    };
+    for (const auto& c : cases) {
+        Engine engine;
+        GameObject* parent = engine.CreateObject("parent");
+        parent->SetActive(false);  // nothing wakes before the hooks are in place, unless the case starts awake
+        parent->AddComponent<Hooked>();
+        std::vector<Hooked*> kids;
+        for (int i = 0; i < 3; ++i) kids.push_back(engine.CreateObject("kid" + std::to_string(i), parent)->AddComponent<Hooked>());
+        parent->SetActive(c.startActive);
+        c.arrange(engine, *parent, kids);
+        c.act(engine, *parent);
+        engine.Frame(1 / 60.f);
+        for (const GameObject* root : engine.roots()) ExpectConsistent(*root, true, c.name);
+        for (Hooked* h : kids) {
+            EXPECT_LE(h->destroys, 1) << c.name;
+            EXPECT_FALSE(h->destroyed() && h->enabledNow) << c.name;
+        }
+    }
+}
+
+TEST(EngineLifetimeTest, EndingEngineLoadsNoRequestedScene) {
+    Trace::StartRecording();
+    Log::SetQuiet(true);
+    {
+        Engine engine;
+        const std::string scene = engine.buildScenes().front();
+        engine.LoadScene(scene);
+        engine.CreateObject("o")->AddComponent<Hooked>()->onDestroy = [scene](Hooked& h) { h.gameObject().engine().LoadScene(scene); };
+    }
+    Log::SetQuiet(false);
+    for (const std::string& line : Trace::Recorded()) EXPECT_EQ(line.find(R"("kind":"scene")"), std::string::npos) << line;
+    Trace::StopRecording();
+}
+
+TEST(EngineLifetimeTest, ScratchEngineLeavesTheOtherOneCurrent) {
+    Engine game;
+    {
+        Engine scratch;
+        EXPECT_EQ(&Engine::Current(), &scratch);
+    }
+    EXPECT_EQ(Engine::TryCurrent(), &game);
 }
 
 }  // namespace

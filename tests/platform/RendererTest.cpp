@@ -261,6 +261,16 @@ TEST_F(RendererTest, KoreanAndMixedTextsDraw) {
     }
 }
 
+TEST_F(RendererTest, ASizeTheFaceRefusesFailsOnlyItsOwnText) {
+    // Drawn first, so the face is opened for it: the face must stay usable for the next text.
+    Text(engine, "Huge", {0, 300}, {600, 200}, "大きすぎる", 100000);
+    Text(engine, "Plain", {0, -300}, {600, 200}, "普通", 48);
+    Log::SetQuiet(true);
+    const PngPixels shot = Shot();
+    Log::SetQuiet(false);
+    EXPECT_TRUE(FindInk(shot, {-300, -400}, {300, -200}).any());
+}
+
 TEST_F(RendererTest, OnlyAChangedTextIsRenderedAgain) {
     TextComponent* text = Text(engine, "Label", {0, 0}, {400, 200}, "こんにちは", 40);
     for (int i = 0; i < 3; ++i) presenter->Present(engine);

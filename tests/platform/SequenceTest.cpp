@@ -104,6 +104,13 @@ public:
         co_await Wait(1.0f);
         ++after;
     }
+    // Starts, rather than awaits, a sequence that ends the owner of both.
+    Sequence StartsOneThatEndsOwner() {
+        StartSequence(EndOwner(false));
+        ++after;
+        co_await Wait(1.0f);
+        ++after;
+    }
 };
 
 TEST(SequenceOwnerTest, SequenceMayDestroyItsOwnObject) {
@@ -116,6 +123,16 @@ TEST(SequenceOwnerTest, SequenceMayDestroyItsOwnObject) {
         EXPECT_EQ(c->after, 1) << "wait " << wait;
         EXPECT_EQ(engine.runningSequenceCount(), 0u);
     }
+}
+
+TEST(SequenceOwnerTest, SequenceStartedInsideAnotherMayEndTheOwnerOfBoth) {
+    Time::Reset();
+    Engine engine;
+    auto* c = engine.CreateObject("o")->AddComponent<SelfEnding>();
+    c->StartSequence(c->StartsOneThatEndsOwner());
+    for (int i = 0; i < 120; ++i) engine.Frame(1 / 60.f);
+    EXPECT_EQ(c->after, 2) << "each runs on to its next wait, then stops";
+    EXPECT_EQ(engine.runningSequenceCount(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+// The command line as the README gives it, its mistakes, and how long a run lasts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/CommandLine.hpp"
+
+namespace {
+
+TEST(CommandLineTest, EveryOptionOfTheSynopsisIsRead) {
+    std::string error;
+    const auto o = ParseCommandLine({"--headless", "--lang", "zh-Hant", "--data-dir", "/d", "--resources", "/r1", "--resources",
+                                     "/r2", "--scene", "Sample", "--level-file", "l.json", "--play", "p.play", "--trace",
+                                     "t.jsonl", "--screenshot", "s.png", "--frames", "700", "--dev", "--offline", "--ads",
+                                     "flaky", "--safe-area", "44,34.5", "--window", "600x900"},
+                                    &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless && o->dev && o->offline);
+    EXPECT_EQ(o->lang, "zh-Hant");
+    EXPECT_EQ(o->dataDir, "/d");
+    EXPECT_EQ(o->resources, (std::vector<std::filesystem::path>{"/r1", "/r2"}));
+    EXPECT_EQ(o->scene, "Sample");
+    EXPECT_EQ(o->levelFile, "l.json");
+    EXPECT_EQ(o->play, "p.play");
+    EXPECT_EQ(o->trace, "t.jsonl");
+    EXPECT_EQ(o->screenshot, "s.png");
+    EXPECT_EQ(o->frames, 700);
+    EXPECT_EQ(o->ads, "flaky");
+    ASSERT_TRUE(o->safeArea);
+    EXPECT_EQ(o->safeArea->top, 44);
+    EXPECT_EQ(o->safeArea->bottom, 34.5f);
+    EXPECT_EQ(o->windowWidth, 600);
+    EXPECT_EQ(o->windowHeight, 900);
+}
+
+TEST(CommandLineTest, MistakesSayWhatIsWrong) {
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--frames", "5", "--seconds", "1"}, "give --frames or --seconds, not both"},
+        {{"--seconds", "inf"}, "--seconds needs a number of seconds"},
+        {{"--seconds", "nan"}, "--seconds needs a number of seconds"},
+        {{"--seconds", "-1"}, "--seconds needs a number of seconds"},
+        {{"--frames", "1.5"}, "--frames needs a whole number of frames"},
+        {{"--safe-area", "nan,0"}, "--safe-area takes TOP,BOTTOM in canvas units"},
+        {{"--safe-area", "44"}, "--safe-area takes TOP,BOTTOM in canvas units"},
+        {{"--window", "450"}, "--window takes WIDTHxHEIGHT, for example 450x800"},
+        {{"--ads", "sometimes"}, "--ads takes fill, nofill or flaky"},
+        {{"--scene"}, "--scene needs a scene name"},
+        {{"--fast"}, "unknown option \"--fast\" (see --help)"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseCommandLine(c.args, &error)) << c.args.front();
+        EXPECT_EQ(error, c.error) << c.args.front();
+    }
+}
+
+TEST(CommandLineTest, RunLengthFollowsFramesSecondsAndTheScript) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        bool script;
+        RunLength expected;
+    } cases[] = {
+        {"headless alone: 10 s", {"--headless"}, false, {-1, 10, false}},
+        {"headless with a script: until it ends", {"--headless"}, true, {-1, -1, true}},
+        {"headless frames: exactly those", {"--headless", "--frames", "700"}, false, {700, -1, false}},
+        {"headless seconds", {"--headless", "--seconds", "30"}, false, {-1, 30, false}},
+        {"frames outlast the script", {"--headless", "--frames", "700"}, true, {700, -1, false}},
+        {"a window runs until closed", {}, true, {-1, -1, false}},
+        {"a window for some frames", {"--frames", "700"}, false, {700, -1, false}},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto options = ParseCommandLine(c.args, &error);
+        ASSERT_TRUE(options) << error;
+        const RunLength length = RunLengthFor(*options, c.script);
+        EXPECT_EQ(length.frames, c.expected.frames) << c.name;
+        EXPECT_EQ(length.seconds, c.expected.seconds) << c.name;
+        EXPECT_EQ(length.untilScriptEnds, c.expected.untilScriptEnds) << c.name;
+    }
+}
+
+}  // namespace
