@@ -3,6 +3,9 @@
 
 #include "platform/GameObject.hpp"
 
+#include <utility>
+#include <vector>
+
 Vec2 RectTransform::ParentSize() const {
     const GameObject* parent = owner_.parent();
     return parent ? parent->transform.Size() : kCanvasSize;
@@ -21,7 +24,28 @@ Vec2 RectTransform::Size() const {
 
 void RectTransform::SetSize(Vec2 size) {
     const Vec2 parent = (anchorMin == anchorMax) ? Vec2{} : ParentSize();
-    sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * parent.x, size.y - (anchorMax.y - anchorMin.y) * parent.y};
+    SetSizeDelta({size.x - (anchorMax.x - anchorMin.x) * parent.x, size.y - (anchorMax.y - anchorMin.y) * parent.y});
+}
+
+namespace {
+void CollectAnchored(const GameObject& object, std::vector<std::pair<GameObject*, Vec2>>& out) {
+    for (GameObject* child : object.children()) {
+        out.emplace_back(child, child->transform.AnchoredPosition());
+        CollectAnchored(*child, out);
+    }
+}
+}  // namespace
+
+void RectTransform::SetSizeDelta(Vec2 size) {
+    if (size == sizeDelta) return;
+    if (owner_.children().empty()) {
+        sizeDelta = size;
+        return;
+    }
+    std::vector<std::pair<GameObject*, Vec2>> anchored;
+    CollectAnchored(owner_, anchored);
+    sizeDelta = size;
+    for (auto& [child, position] : anchored) child->transform.SetAnchoredPosition(position);
 }
 
 Vec2 RectTransform::AnchoredPosition() const {

@@ -22,6 +22,9 @@ public:
     // Size of the rectangle in its own units (anchors stretch it with the parent).
     Vec2 Size() const;
     void SetSize(Vec2 size);  // keeps the anchors, adjusts sizeDelta
+    // Changes sizeDelta; descendants keep their anchored positions, so they follow their anchors
+    // (an element anchored to the top edge stays at its distance from that edge).
+    void SetSizeDelta(Vec2 size);
 
     // The pivot's offset from the point between the anchors (the editor's "anchored position").
     Vec2 AnchoredPosition() const;

@@ -17,7 +17,7 @@ void NotchCanvasScaler::Resize(RectTransform& rect, float screenHeight, float sa
     // ones stay. In size and anchored position that is a height of -m beyond the anchors' span and the
     // pivot placed between the two edges.
     const float bottom = m / 2, top = -m / 2;
-    rect.sizeDelta.y = top - bottom;
+    rect.SetSizeDelta({rect.sizeDelta.x, top - bottom});
     const Vec2 anchored = rect.AnchoredPosition();
     rect.SetAnchoredPosition({anchored.x, bottom + rect.sizeDelta.y * rect.pivot.y});
 }

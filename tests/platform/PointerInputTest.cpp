@@ -122,3 +122,28 @@ TEST_F(PointerInputTest, HandlersBubbleUpToParents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RectTransformTest, ChildrenFollowTheirAnchorsWhenTheParentIsResized) {
+    Engine engine;
+    GameObject* panel = engine.CreateObject("panel");
+    panel->transform.sizeDelta = {720, 1280};
+    GameObject* top = engine.CreateObject("top", panel);
+    top->transform.anchorMin = top->transform.anchorMax = {0.5f, 1};
+    top->transform.pivot = {0.5f, 1};
+    top->transform.sizeDelta = {720, 100};
+    top->transform.SetAnchoredPosition({0, 0});
+    GameObject* stretched = engine.CreateObject("fill", panel);
+    stretched->transform.anchorMin = {0, 0};
+    stretched->transform.anchorMax = {1, 1};
+    stretched->transform.sizeDelta = {0, 0};
+    stretched->transform.SetAnchoredPosition({0, 0});
+
+    panel->transform.SetSizeDelta({720, 1100});
+    EXPECT_FLOAT_EQ(top->transform.WorldPosition().y, 550) << "stays at the top edge";
+    EXPECT_EQ(stretched->transform.Size(), (Vec2{720, 1100}));
+    EXPECT_FLOAT_EQ(stretched->transform.WorldCenter().y, 0);
+}
+
+}  // namespace
