@@ -42,7 +42,9 @@ void Component::Invoke(std::string_view name, float seconds, BindArg argument) {
 }
 
 void RunCalls(const CallList& calls) {
-    for (const BoundCall& call : calls) {
+    // A call may add or remove calls of the same list (a one-shot handler); run the list as it was.
+    const CallList snapshot = calls;
+    for (const BoundCall& call : snapshot) {
         if (!call.target || call.target->destroyed() || !call.operation) continue;
         call.operation->call(*call.target, call.argument);
     }

@@ -1,6 +1,7 @@
 // The front-to-back hit test and pointer events: click versus drag.
 #include <gtest/gtest.h>
 
+#include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
@@ -144,6 +145,41 @@ TEST(RectTransformTest, ChildrenFollowTheirAnchorsWhenTheParentIsResized) {
     EXPECT_FLOAT_EQ(top->transform.WorldPosition().y, 550) << "stays at the top edge";
     EXPECT_EQ(stretched->transform.Size(), (Vec2{720, 1100}));
     EXPECT_FLOAT_EQ(stretched->transform.WorldCenter().y, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class OneShot : public Component {
+public:
+    static constexpr std::string_view kTypeName = "OneShot";
+    std::string_view TypeName() const override { return kTypeName; }
+    Button* button = nullptr;
+    int runs = 0;
+    void Fire() {
+        ++runs;
+        button->onClick.clear();  // removes itself (and everything else) while the list runs
+    }
+};
+
+TEST(ButtonTest, ACallMayChangeTheListThatIsRunning) {
+    ComponentTypes::Register<OneShot>().Bind("Fire", &OneShot::Fire);
+    Engine engine;
+    GameObject* o = engine.CreateObject("b");
+    o->transform.sizeDelta = {100, 100};
+    o->AddComponent<ImageComponent>();
+    auto* button = o->AddComponent<Button>();
+    auto* shot = o->AddComponent<OneShot>();
+    shot->button = button;
+    const Operation* fire = ComponentTypes::FindOperation("OneShot.Fire");
+    button->onClick = {BoundCall{shot, fire, {}, "OneShot.Fire"}, BoundCall{shot, fire, {}, "OneShot.Fire"}};
+    engine.input().Press({0, 0});
+    engine.input().Release({0, 0});
+    EXPECT_EQ(shot->runs, 2) << "the list runs as it was when the click came";
+    engine.input().Press({0, 0});
+    engine.input().Release({0, 0});
+    EXPECT_EQ(shot->runs, 2);
 }
 
 }  // namespace
