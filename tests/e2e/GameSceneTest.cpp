@@ -14,7 +14,7 @@
 #include "platform/Audio.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
-#include "e2e/FreshRun.hpp"
+#include "FreshRun.hpp"
 #include "e2e/RunScript.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"

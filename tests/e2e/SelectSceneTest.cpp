@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "e2e/FreshRun.hpp"
+#include "FreshRun.hpp"
 #include "e2e/RunScript.hpp"
 #include "level/LevelManager.hpp"
 #include "platform/App.hpp"

@@ -1,6 +1,8 @@
 // Shared test set-up for the publisher layer.
 #include "PublisherFixture.hpp"
 
+#include "FreshRun.hpp"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -64,13 +66,7 @@ PublisherFixture::PublisherFixture() : dataDir(FreshFolder()) {
     DataFolder::SetPath(dataDir);
     SettingsStore::SetCurrent(store.get());
     NorvikNativeSdk::SetCurrent(&sdk);
-    NorvikUniversalFunc::ClearAll();
-    NorvikTools::ResetForTests();
-    VashelSDKAdapter::ResetForTests();
-    StaticOnlineParams::ResetForTests();
-    CountingService::ResetForTests();
-    DesignService::ResetForTests();
-    AttributionService::ResetForTests();
+    ResetPublisherRunState();
     VashelAdManager::isCurrCanShowBanner = true;
     VashelInterstitialTimer::SetClock([this] { return clock; });
     VashelUtils::SetClockForTests([this] { return today; });

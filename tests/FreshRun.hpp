@@ -1,4 +1,4 @@
-// Run-wide publisher state (the first enter-game call, started services) cleared, so each play is a fresh
+// Test helper: run-wide publisher state (the first enter-game call, started services) cleared, so each play is a fresh
 // run of the game.
 #pragma once
 #include "publisher/AttributionService.hpp"
