@@ -31,11 +31,11 @@ void RegisterPublisherTypes() {
     ComponentTypes::Register<AnalyticsManager>();
 }
 
-void StartPublisherPlatform(const AppOptions& options) {
+void StartPublisherPlatform(const AppOptions& options, bool startsPastTitle) {
     SimulatedAdNetwork::Options network;
     // The command line accepts only the three mode names.
     network.fill = SimulatedAdNetwork::FillFromName(options.ads).value_or(SimulatedAdNetwork::Fill::Fill);
     network.autoClose = options.headless;
-    network.enterAtStart = !options.scene.empty() || !options.levelFile.empty();
+    network.enterAtStart = startsPastTitle;
     SimulatedAdNetwork::Install(network);
 }

@@ -5,6 +5,6 @@
 struct AppOptions;
 
 void RegisterPublisherTypes();
-// Starts the simulated ad network for the run's options (fill mode, window or not, whether the run
-// starts past the title).
-void StartPublisherPlatform(const AppOptions& options);
+// Starts the simulated ad network for the run's options (fill mode, window or not). A run that starts
+// past the title gets the SDK's enter-game call on its first frame; at the title, after InitSuccess.
+void StartPublisherPlatform(const AppOptions& options, bool startsPastTitle);

@@ -6,6 +6,7 @@
 #include "level/UIHandler.hpp"
 #include "platform/App.hpp"
 #include "platform/ComponentTypes.hpp"
+#include "platform/Engine.hpp"
 #include "platform/SdlPresenter.hpp"
 #include "publisher/AnalyticsManager.hpp"
 #include "publisher/PublisherSetup.hpp"
@@ -51,7 +52,11 @@ GameHooks MakeGameHooks() {
         SDKManagement::SDKManager::Create();
         // An author's level file is the game data's only level.
         if (!options.levelFile.empty()) MirvoEditor::LevelManager::LevelNumber = 0;
-        StartPublisherPlatform(options);
+        // Only a title reports start-up to the SDK; a run that begins anywhere else is past it.
+        const bool startsAtTitle = options.scene.empty() && options.levelFile.empty()
+                                       ? !engine.buildScenes().empty() && engine.buildScenes().front() == "Title"
+                                       : options.scene == "Title";
+        StartPublisherPlatform(options, !startsAtTitle);
     };
     hooks.firstScene = [](const AppOptions& options) { return options.levelFile.empty() ? std::string() : "Game"; };
     hooks.createPresenter = CreateSdlPresenter;

@@ -89,7 +89,7 @@ TEST(GameProgramTest, HeadlessRunWritesTrace) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "s.play") << "tap TapButton\nwait 0.1\nexpect-text Status taps 1 · waits 0\n";
-    const std::string command = std::string(GAME_BINARY_DIR) + "/game --headless --data-dir " + (dir / "data").string() +
+    const std::string command = std::string(GAME_BINARY_DIR) + "/game --headless --scene Sample --data-dir " + (dir / "data").string() +
                                 " --play " + (dir / "s.play").string() + " --trace " + (dir / "t.jsonl").string() +
                                 " 2>" + (dir / "err.txt").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -101,7 +101,7 @@ TEST(GameProgramTest, HeadlessRunWritesTrace) {
     EXPECT_NE(text.str().find("EngineSample: tap 1"), std::string::npos);
 
     std::ofstream(dir / "bad.play") << "tap TapButton\nexpect-scene Elsewhere\n";
-    const std::string bad = std::string(GAME_BINARY_DIR) + "/game --headless --data-dir " + (dir / "data").string() +
+    const std::string bad = std::string(GAME_BINARY_DIR) + "/game --headless --scene Sample --data-dir " + (dir / "data").string() +
                             " --play " + (dir / "bad.play").string() + " 2>" + (dir / "err.txt").string();
     EXPECT_NE(std::system(bad.c_str()), 0);
     std::ifstream err(dir / "err.txt");
