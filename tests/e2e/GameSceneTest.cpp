@@ -13,6 +13,7 @@
 #include "platform/App.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Device.hpp"
+#include "platform/DataFolder.hpp"
 #include "platform/Engine.hpp"
 #include "FreshRun.hpp"
 #include "e2e/RunScript.hpp"
@@ -93,12 +94,7 @@ protected:
         return false;
     }
     SaveData& Save() { return GameManager::Instance->GetSaveData(); }
-    std::string SaveFile() {
-        std::ifstream in(folder.path() / "SaveData");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string SaveFile() { return ReadFile(folder.path() / "SaveData").value_or(""); }
 
     TempDataFolder folder;
     Engine engine;

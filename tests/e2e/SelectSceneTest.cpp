@@ -13,6 +13,7 @@
 #include "platform/App.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Device.hpp"
+#include "platform/DataFolder.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
@@ -82,12 +83,7 @@ protected:
             if (const auto line = nlohmann::json::parse(text); line["kind"] == kind) values.push_back(line[key].dump());
         return values;
     }
-    std::string SaveFile() {
-        std::ifstream in(folder.path() / "SaveData");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string SaveFile() { return ReadFile(folder.path() / "SaveData").value_or(""); }
 
     TempDataFolder folder;
     Engine engine;
