@@ -71,7 +71,6 @@ void LevelManager::Fields(FieldVisitor& f) {
     f.Field("_stageMoveTime", _stageMoveTime);
 }
 
-LevelManager::~LevelManager() { *self_ = nullptr; }
 
 // ---- scene start ----
 
@@ -183,7 +182,11 @@ void LevelManager::MoveStage(std::string direction) {
         return;
     }
     _isPlayingEvent = true;
-    _uiHandler->MoveStage([this] { MoveStageEvent(); }, _stage, _stageMoveTime, std::move(direction));
+    _uiHandler->MoveStage(
+        [self = Handle<LevelManager>(this)] {
+            if (self) self->MoveStageEvent();
+        },
+        _stage, _stageMoveTime, std::move(direction));
 }
 
 void LevelManager::MoveStageEvent() {
@@ -356,14 +359,15 @@ void LevelManager::ChangeUIActive(GameObject* element) {
     if (!element) return;
     if (element->name() == kHintPanel && !element->activeSelf()) {
         // The video answers after it closed: the level scene may be gone by then.
-        const std::shared_ptr<LevelManager*> self = self_;
+        const Handle<LevelManager> self(this);
+        const Handle<GameObject> hintPanel(element);
         VashelSDKManager::Instance().PlayRewardAd(
             "GetTip",
-            [self, element] {
-                if (*self) (*self)->OnHintVideoWatched(*element);
+            [self, hintPanel] {
+                if (self && hintPanel) self->OnHintVideoWatched(*hintPanel);
             },
             [self] {
-                if (*self && (*self)->error_Panel) (*self)->error_Panel->SetActive(true);
+                if (self && self->error_Panel) self->error_Panel->SetActive(true);
             });
         return;
     }

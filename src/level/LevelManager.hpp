@@ -99,7 +99,6 @@ public:
     void TrackingAnswer();
     void OpenRecommend();
 
-    ~LevelManager() override;
     void Start() override;
     void Update() override;
     void Fields(FieldVisitor& f) override;
@@ -115,8 +114,6 @@ private:
     void OnHintVideoWatched(GameObject& hintPanel);
 
     LevelData _playingLevel;  // private deep copy of _levelData; objects and running steps point into it
-    // Lets callbacks that arrive after a video tell whether this manager still exists.
-    std::shared_ptr<LevelManager*> self_ = std::make_shared<LevelManager*>(this);
 };
 
 }  // namespace MirvoEditor

@@ -225,7 +225,9 @@ void UIHandler::GetItem(const Image* image) {
 
 void UIHandler::GetCombineItem(const Image* image) {
     OpenAnimateWindow(_GetCombineItemWindow,
-                      [this, image] { SetWindowPicture(_GetCombineItemWindow, "Image_Item", image); });
+                      [self = Handle<UIHandler>(this), image] {
+                          if (self) self->SetWindowPicture(self->_GetCombineItemWindow, "Image_Item", image);
+                      });
 }
 
 void UIHandler::OpenWindow(GameObject* window) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/Fields.hpp"
+#include "platform/Handle.hpp"
 #include "platform/Sequence.hpp"
 #include "platform/Vec.hpp"
 
@@ -47,6 +48,7 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool destroyed() const { return destroyed_; }
+    const Lifetime& lifetime() const { return lifetime_; }
 
     // Lifecycle hooks.
     virtual void Awake() {}
@@ -93,4 +95,5 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
+    Lifetime lifetime_;
 };

@@ -15,8 +15,7 @@
 
 namespace {
 
-// Clears what the fields of surviving components hold of the objects a scene load frees (the leaving
-// scene's controllers, their buttons' targets and object arguments), so nothing points at freed memory.
+// Clears what the fields of remaining components hold of the objects being freed.
 class ForgetFreed final : public FieldVisitor {
 public:
     explicit ForgetFreed(const std::unordered_set<const GameObject*>& freed) : freed_(freed) {}
@@ -90,6 +89,8 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
         Log::Error("CreateObject: " + object->name() + " under the destroyed object " + parent->name() + " ends at once");
         object->activeInHierarchy_ = false;
         object->destroyed_ = true;
+        object->lifetime_.End();
+        ++destroyedUnfreed_;
     } else if (parent) {
         object->parent_ = parent;
         parent->children_.push_back(object);
@@ -109,6 +110,8 @@ void Engine::Destroy(GameObject* object) {
     // Marked first, so callbacks below that destroy it again (through a parent), reactivate or move it
     // find it gone. Children end first, then the object; it leaves the tree at once.
     object->destroyed_ = true;
+    object->lifetime_.End();
+    ++destroyedUnfreed_;
     for (GameObject* child : std::vector<GameObject*>(object->children_)) Destroy(child);
     if (object->activeInHierarchy_) {
         object->activeInHierarchy_ = false;
@@ -207,6 +210,7 @@ void Engine::EndComponent(Component& component) {
     }
     if (component.awoken_) component.OnDestroy();
     component.destroyed_ = true;
+    component.lifetime_.End();
     StopSequences(component);
     for (auto& d : delayed_)
         if (d.owner == &component) d.owner = nullptr;
@@ -348,8 +352,9 @@ void Engine::EndOfFrame() {
                        toStart_.end());
         componentsDirty_ = false;
     }
-    // Destroyed objects stay allocated until their scene unloads, so references held during the
-    // scene never dangle; they are out of the tree and every list.
+    // Objects destroyed during the frame are freed now, when no engine call is running above us;
+    // handles to them read empty since they were destroyed.
+    if (destroyedUnfreed_ > 0 && busy_ == 0) FreeDestroyed();
     if (!pendingScene_.empty()) {
         const std::string name = std::exchange(pendingScene_, {});
         std::string errors;
@@ -416,13 +421,17 @@ void Engine::UnloadScene() {
     if (std::any_of(roots_.begin(), roots_.end(), [](const GameObject* r) { return !r->survivesSceneLoads_; }))
         Log::Error("UnloadScene: OnDestroy calls keep making objects; the last ones stay");
     input_->Reset();
-    // Free what belongs to the old scene: the ended objects and what was made under them; the tree
-    // that is left (the survivors and their descendants) stays.
+    FreeDestroyed();
+}
+
+void Engine::FreeDestroyed() {
+    // Free the ended objects and what was made under them; the tree that is left stays.
     auto survives = [](const GameObject* o) {
         while (o->parent_) o = o->parent_;
         return !o->destroyed_;
     };
     std::vector<std::unique_ptr<GameObject>> kept;
+    kept.reserve(objects_.size());
     std::unordered_set<const GameObject*> freed;
     for (auto& o : objects_) {
         if (survives(o.get())) {
@@ -431,6 +440,8 @@ void Engine::UnloadScene() {
             freed.insert(o.get());
         }
     }
+    // What the fields of the remaining components hold of the freed objects (a controller's targets,
+    // its buttons' calls and object arguments) is cleared, so nothing points at freed memory.
     ForgetFreed forget(freed);
     for (const auto& o : kept)
         for (const auto& c : o->components_)
@@ -446,6 +457,7 @@ void Engine::UnloadScene() {
     delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const Delayed& d) { return !d.owner; }),
                    delayed_.end());
     objects_ = std::move(kept);
+    destroyedUnfreed_ = 0;
 }
 
 bool Engine::LoadSceneNow(std::string_view name, std::string* errors) {

@@ -32,8 +32,8 @@ public:
     // A new active object in front of its siblings: a child of `parent`, or a root of the active scene.
     // Under a destroyed parent it ends at once.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
-    // Ends the object and its children at once (OnDisable, OnDestroy; they leave the tree). They stay
-    // allocated until their scene unloads, so pointers held meanwhile stay readable.
+    // Ends the object and its children at once (OnDisable, OnDestroy; they leave the tree); handles to
+    // them read empty from now on. They are freed at the end of the frame.
     void Destroy(GameObject* object);
     // The root object (with its children) stays when another scene loads.
     void DontDestroyOnLoad(GameObject* object);
@@ -102,6 +102,7 @@ private:
     void RunInvokes();
     void EndOfFrame();
     void UnloadScene();
+    void FreeDestroyed();
     void AddRoot(GameObject* object);
     void RemoveRoot(GameObject* object);
 
@@ -138,5 +139,6 @@ private:
     bool componentsDirty_ = false;
     bool lifecycleSuspended_ = false;  // while a scene is being built
     int busy_ = 0;                     // open Busy stretches
+    int destroyedUnfreed_ = 0;         // objects destroyed since the last free
     std::vector<Resuming> resuming_;   // the sequences being resumed now, outermost first
 };

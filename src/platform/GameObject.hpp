@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Component.hpp"
+#include "platform/Handle.hpp"
 #include "platform/RectTransform.hpp"
 
 class Engine;
@@ -29,6 +30,7 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool destroyed() const { return destroyed_; }
+    const Lifetime& lifetime() const { return lifetime_; }
 
     GameObject* parent() const { return parent_; }
     // Moves this object to the end of `parent`'s children (nullptr: a root of its scene).
@@ -86,6 +88,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool survivesSceneLoads_ = false;
+    Lifetime lifetime_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

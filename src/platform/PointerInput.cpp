@@ -46,7 +46,7 @@ GameObject* PointerInput::FindHandler(GameObject* hit, unsigned handler) const {
 }
 
 void PointerInput::Send(GameObject* target, unsigned handler, const PointerEvent& event) const {
-    if (!target || target->destroyed()) return;
+    if (!target) return;
     // Handlers may add components; walk by index.
     for (size_t i = 0; i < target->components().size(); ++i) {
         Component* c = target->components()[i].get();
@@ -74,8 +74,9 @@ void PointerInput::Press(Vec2 canvasPoint) {
     pressTarget_ = FindHandler(hit, kPointerDown | kPointerUp);
     clickTarget_ = FindHandler(hit, kPointerClick);
     dragTarget_ = FindHandler(hit, kBeginDrag | kDrag | kEndDrag);
+    pressCanDrag_ = dragTarget_.get() != nullptr;
     const PointerEvent event{canvasPoint, canvasPoint, {}, hit};
-    Send(pressTarget_, kPointerDown, event);
+    Send(pressTarget_.get(), kPointerDown, event);
 }
 
 void PointerInput::Move(Vec2 canvasPoint) {
@@ -86,12 +87,12 @@ void PointerInput::Move(Vec2 canvasPoint) {
     const PointerEvent event{canvasPoint, pressPosition_, delta, nullptr};
     if (!dragging_) {
         const Vec2 moved = canvasPoint - pressPosition_;
-        if (!dragTarget_ || std::hypot(moved.x, moved.y) < kDragThreshold) return;
+        if (!pressCanDrag_ || std::hypot(moved.x, moved.y) < kDragThreshold) return;
         dragging_ = true;
-        clickTarget_ = nullptr;  // a drag is never a click
-        Send(dragTarget_, kBeginDrag, event);
+        clickTarget_.reset();  // a drag is never a click
+        Send(dragTarget_.get(), kBeginDrag, event);
     }
-    Send(dragTarget_, kDrag, event);
+    Send(dragTarget_.get(), kDrag, event);
 }
 
 void PointerInput::Release(Vec2 canvasPoint) {
@@ -101,18 +102,22 @@ void PointerInput::Release(Vec2 canvasPoint) {
     held_ = false;
     GameObject* hit = Raycast(canvasPoint);
     const PointerEvent event{canvasPoint, pressPosition_, {}, hit};
-    Send(pressTarget_, kPointerUp, event);
+    Send(pressTarget_.get(), kPointerUp, event);
     if (dragging_) {
         Send(FindHandler(hit, kDrop), kDrop, event);
-        Send(dragTarget_, kEndDrag, event);
-    } else if (clickTarget_ && FindHandler(hit, kPointerClick) == clickTarget_) {
-        Send(clickTarget_, kPointerClick, event);
+        Send(dragTarget_.get(), kEndDrag, event);
+    } else if (clickTarget_ && FindHandler(hit, kPointerClick) == clickTarget_.get()) {
+        Send(clickTarget_.get(), kPointerClick, event);
     }
     dragging_ = false;
-    pressTarget_ = clickTarget_ = dragTarget_ = nullptr;
+    pressTarget_.reset();
+    clickTarget_.reset();
+    dragTarget_.reset();
 }
 
 void PointerInput::Reset() {
     held_ = dragging_ = false;
-    pressTarget_ = clickTarget_ = dragTarget_ = nullptr;
+    pressTarget_.reset();
+    clickTarget_.reset();
+    dragTarget_.reset();
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/Handle.hpp"
 #include "platform/Vec.hpp"
 
 class Engine;
@@ -41,8 +42,10 @@ private:
     bool dragging_ = false;
     Vec2 position_;
     Vec2 pressPosition_;
-    GameObject* pressTarget_ = nullptr;
-    GameObject* clickTarget_ = nullptr;
-    GameObject* dragTarget_ = nullptr;
+    // A press's targets may be destroyed (and freed) before the release.
+    Handle<GameObject> pressTarget_;
+    Handle<GameObject> clickTarget_;
+    Handle<GameObject> dragTarget_;
+    bool pressCanDrag_ = false;  // a move still becomes a drag (and no click) when the drag target went
     mutable std::vector<GameObject*> hits_;
 };

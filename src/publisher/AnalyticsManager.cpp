@@ -20,12 +20,8 @@ void AnalyticsManager::Create() {
 }
 
 AnalyticsManager& AnalyticsManager::Instance() {
-    if (!instance_ || instance_->destroyed()) Create();
+    if (!instance_) Create();
     return *instance_;
-}
-
-AnalyticsManager::~AnalyticsManager() {
-    if (instance_ == this) instance_ = nullptr;
 }
 
 void AnalyticsManager::SendData_ProgressionEvent(const std::string& state, const std::string& stageName) {

@@ -17,7 +17,6 @@ public:
     // The front made by Create (made now if Create has not run).
     static AnalyticsManager& Instance();
 
-    ~AnalyticsManager() override;
 
     // State "Start", "Complete" or "Fail" of a stage name such as "Stage12" (sent as "pre_stage12");
     // any other state sends nothing.
@@ -33,5 +32,5 @@ public:
     void NewDesignEvent(const std::string& eventName);
 
 private:
-    static inline AnalyticsManager* instance_ = nullptr;
+    static inline Handle<AnalyticsManager> instance_;
 };

@@ -13,17 +13,14 @@ SDKManager& SDKManager::Create() {
     Engine& engine = Engine::Current();
     GameObject* object = engine.CreateObject(std::string(kTypeName));
     engine.DontDestroyOnLoad(object);
-    Instance = object->AddComponent<SDKManager>();
-    return *Instance;
+    SDKManager* made = object->AddComponent<SDKManager>();
+    Instance = made;
+    return *made;
 }
 
 SDKManager& SDKManager::GetInstance() {
-    if (!Instance || Instance->destroyed() || &Instance->gameObject().engine() != Engine::TryCurrent()) return Create();
+    if (!Instance || &Instance->gameObject().engine() != Engine::TryCurrent()) return Create();
     return *Instance;
-}
-
-SDKManager::~SDKManager() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void SDKManager::NewProgressionEvent(GAProgressionStatus progressionStatus, const std::string& progression1) {

@@ -16,10 +16,9 @@ public:
     static void Register();
 
     // The single instance, on a surviving object "SDKManager"; made on first use when Create has not run.
-    static inline SDKManager* Instance = nullptr;
+    static inline Handle<SDKManager> Instance;  // empty once its object is destroyed
     static SDKManager& Create();
     static SDKManager& GetInstance();
-    ~SDKManager() override;
 
     // A development build (--dev); release builds always track.
     static inline bool isDevelopmentBuild = false;

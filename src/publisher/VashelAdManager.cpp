@@ -80,22 +80,33 @@ void VashelAdManager::ShowInterstitial(IVashelAdInterface::IntersitialCallback c
         return;
     }
     Analytics().LogEventByUmeng(Event::isready_iv_success);
-    vashelAds->ShowIntersitial([this, callback, _extraParam](VashelIntersitialStatus status) {
-        if (status == VashelIntersitialStatus::SHOW) {
-            AudioAdaper::Pause();
-            Log::Info("[VashelAdManager] UMENG 插屏SHOW上报");
-            ReportAt(Event::iv_ad_show, _extraParam);
-            Analytics().LogEventByUmeng(Event::ivrv_ad_show);
-            CheckIn24UploadToConversionValue();
-            IncreateVideoAndIntersitialShowCount(false);
+    // The network answers later; the manager's object may be gone by then.
+    vashelAds->ShowIntersitial([self = Handle<VashelAdManager>(this), callback, _extraParam](VashelIntersitialStatus status) {
+        if (!self) {
+            if (status != VashelIntersitialStatus::SHOW && callback) callback(status);
             return;
         }
-        AudioAdaper::Reset();
-        if (callback) callback(status);
-        AudioAdaper::SetGameSound();
-        LoadInterstitial();
-        if (status == VashelIntersitialStatus::FAIL) ReportAt(Event::iv_ad_show_failed, _extraParam);
+        self->OnInterstitialStatus(status, callback, _extraParam);
     });
+}
+
+void VashelAdManager::OnInterstitialStatus(VashelIntersitialStatus status,
+                                           const IVashelAdInterface::IntersitialCallback& callback,
+                                           const std::string& _extraParam) {
+    if (status == VashelIntersitialStatus::SHOW) {
+        AudioAdaper::Pause();
+        Log::Info("[VashelAdManager] UMENG 插屏SHOW上报");
+        ReportAt(Event::iv_ad_show, _extraParam);
+        Analytics().LogEventByUmeng(Event::ivrv_ad_show);
+        CheckIn24UploadToConversionValue();
+        IncreateVideoAndIntersitialShowCount(false);
+        return;
+    }
+    AudioAdaper::Reset();
+    if (callback) callback(status);
+    AudioAdaper::SetGameSound();
+    LoadInterstitial();
+    if (status == VashelIntersitialStatus::FAIL) ReportAt(Event::iv_ad_show_failed, _extraParam);
 }
 
 bool VashelAdManager::ShowVideo(IVashelAdInterface::VideoCallback _callback, const VashelVideoPlace& _videoPlace) {
@@ -109,27 +120,31 @@ bool VashelAdManager::ShowVideo(IVashelAdInterface::VideoCallback _callback, con
         return false;
     }
     ReportAt(Event::isready_rv_success, position);
-    vashelAds->ShowVideo([this, _callback, position](VashelVideoStatus status) {
-        switch (status) {
-            case VashelVideoStatus::FAIL: ReportAt(Event::rv_ad_show_fail, position); break;
-            case VashelVideoStatus::SHOW:
-                AudioAdaper::Pause();
-                Log::Info("UMENG 播激励视频上报打点");
-                ReportAt(Event::rv_ad_show, position);
-                Analytics().LogEventByUmeng(Event::ivrv_ad_show);
-                CheckIn24UploadToConversionValue();
-                IncreateVideoAndIntersitialShowCount(true);
-                break;
-            case VashelVideoStatus::CLOSE:
-                AudioAdaper::SetGameSound();
-                LoadVideo();
-                break;
-            case VashelVideoStatus::SUCCESS:
-            case VashelVideoStatus::CANCEL: break;
-        }
+    vashelAds->ShowVideo([self = Handle<VashelAdManager>(this), _callback, position](VashelVideoStatus status) {
+        if (self) self->OnVideoStatus(status, position);
         if (_callback) _callback(status);
     });
     return true;
+}
+
+void VashelAdManager::OnVideoStatus(VashelVideoStatus status, const std::string& position) {
+    switch (status) {
+        case VashelVideoStatus::FAIL: ReportAt(Event::rv_ad_show_fail, position); break;
+        case VashelVideoStatus::SHOW:
+            AudioAdaper::Pause();
+            Log::Info("UMENG 播激励视频上报打点");
+            ReportAt(Event::rv_ad_show, position);
+            Analytics().LogEventByUmeng(Event::ivrv_ad_show);
+            CheckIn24UploadToConversionValue();
+            IncreateVideoAndIntersitialShowCount(true);
+            break;
+        case VashelVideoStatus::CLOSE:
+            AudioAdaper::SetGameSound();
+            LoadVideo();
+            break;
+        case VashelVideoStatus::SUCCESS:
+        case VashelVideoStatus::CANCEL: break;
+    }
 }
 
 bool VashelAdManager::IsReadyIntersitial() {
@@ -181,14 +196,15 @@ void VashelAdManager::LoadInterstitial() {
         return;
     }
     if (!vashelAds) return;
-    vashelAds->LoadInterstitial([this](bool loaded) {
+    vashelAds->LoadInterstitial([self = Handle<VashelAdManager>(this)](bool loaded) {
+        if (!self) return;
         if (loaded) {
             Log::Info("加载插屏广告成功");
-            m_intersRetryTimes = RETRY_TIMES_COUNT;
+            self->m_intersRetryTimes = RETRY_TIMES_COUNT;
             return;
         }
-        Log::Info("加载插屏广告失败，重新加载：" + std::to_string(m_intersRetryTimes));
-        ReloadInterstitial();
+        Log::Info("加载插屏广告失败，重新加载：" + std::to_string(self->m_intersRetryTimes));
+        self->ReloadInterstitial();
     });
 }
 
@@ -203,12 +219,13 @@ void VashelAdManager::LoadVideo() {
         return;
     }
     if (!vashelAds) return;
-    vashelAds->LoadVideo([this](bool loaded) {
+    vashelAds->LoadVideo([self = Handle<VashelAdManager>(this)](bool loaded) {
+        if (!self) return;
         if (loaded) {
-            m_videoRetryTimes = RETRY_TIMES_COUNT;
+            self->m_videoRetryTimes = RETRY_TIMES_COUNT;
             return;
         }
-        ReloadVideo();
+        self->ReloadVideo();
     });
 }
 

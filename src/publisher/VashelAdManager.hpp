@@ -65,4 +65,7 @@ public:
 
 private:
     Sequence LoadAds();
+    void OnInterstitialStatus(VashelIntersitialStatus status, const IVashelAdInterface::IntersitialCallback& callback,
+                              const std::string& _extraParam);
+    void OnVideoStatus(VashelVideoStatus status, const std::string& position);
 };

@@ -12,9 +12,8 @@ class VashelSingletonComponent : public Component {
 public:
     // The existing T of the running engine, or a new one on its own surviving object.
     static T& Instance() {
-        if (cached_ && !cached_->destroyed() && &cached_->gameObject().engine() == Engine::TryCurrent()) return *cached_;
+        if (T* cached = cached_.get(); cached && &cached->gameObject().engine() == Engine::TryCurrent()) return *cached;
         Engine& engine = Engine::Current();
-        cached_ = nullptr;
         for (GameObject* root : engine.roots()) {
             if (T* found = root->GetComponentInChildren<T>(true)) {
                 cached_ = found;
@@ -23,8 +22,9 @@ public:
         }
         GameObject* object = engine.CreateObject(std::string(T::kTypeName));
         engine.DontDestroyOnLoad(object);
-        cached_ = object->AddComponent<T>();
-        return *cached_;
+        T* made = object->AddComponent<T>();
+        cached_ = made;
+        return *made;
     }
     static T& GetInstance() { return Instance(); }
 
@@ -32,10 +32,7 @@ public:
 
 protected:
     VashelSingletonComponent() = default;
-    ~VashelSingletonComponent() override {
-        if (cached_ == this) cached_ = nullptr;
-    }
 
 private:
-    static inline T* cached_ = nullptr;
+    static inline Handle<T> cached_;
 };

@@ -72,9 +72,10 @@ void EngineSample::NextScene() {
 void EngineSample::ShowInterstitialAd() {
     // The callback runs during the request when the pacing gate refuses or nothing is ready.
     auto requesting = std::make_shared<bool>(true);
-    VashelSDKManager::Instance().PlayInterstitialAd("level_end", [this, requesting] {
-        adResult = *requesting ? "ad skipped" : "ad closed";
-        Show();
+    VashelSDKManager::Instance().PlayInterstitialAd("level_end", [self = Handle<EngineSample>(this), requesting] {
+        if (!self) return;
+        self->adResult = *requesting ? "ad skipped" : "ad closed";
+        self->Show();
     });
     *requesting = false;
 }
@@ -82,13 +83,15 @@ void EngineSample::ShowInterstitialAd() {
 void EngineSample::ShowRewardAd() {
     VashelSDKManager::Instance().PlayRewardAd(
         "GetTip",
-        [this] {
-            adResult = "reward";
-            Show();
+        [self = Handle<EngineSample>(this)] {
+            if (!self) return;
+            self->adResult = "reward";
+            self->Show();
         },
-        [this] {
-            adResult = "no reward";
-            Show();
+        [self = Handle<EngineSample>(this)] {
+            if (!self) return;
+            self->adResult = "no reward";
+            self->Show();
         });
 }
 

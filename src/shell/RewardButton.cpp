@@ -16,15 +16,16 @@ void RewardButton::Fields(FieldVisitor& f) {
 
 void RewardButton::OnPointerClick(const PointerEvent&) {
     Audio::Get().Pause();
-    const std::shared_ptr<RewardButton*> self = self_;
+    // The video answers after it closed, when the button's scene may be gone.
+    const Handle<RewardButton> self(this);
     VashelSDKManager::Instance().PlayRewardAd(
         "GetTip",
         [self] {
-            if (*self) RunCalls((*self)->OnReward);
+            if (self) RunCalls(self->OnReward);
             Audio::Get().Resume();
         },
         [self] {
-            if (*self) RunCalls((*self)->OnNoReward);
+            if (self) RunCalls(self->OnNoReward);
             Audio::Get().Resume();
         });
 }

@@ -1,6 +1,5 @@
 // A button that plays a rewarded video ("GetTip") and then runs its reward or no-reward calls.
 #pragma once
-#include <memory>
 #include <string_view>
 
 #include "platform/Component.hpp"
@@ -20,11 +19,6 @@ public:
     // Pauses the music, plays the video, then runs OnReward or OnNoReward and resumes the music.
     void OnPointerClick(const PointerEvent&) override;
     void Fields(FieldVisitor& f) override;
-    ~RewardButton() override { *self_ = nullptr; }
-
-private:
-    // The video answers after it closed, when the button's scene may be gone.
-    std::shared_ptr<RewardButton*> self_ = std::make_shared<RewardButton*>(this);
 };
 
 }  // namespace MirvoEditor

@@ -115,7 +115,9 @@ void StageSelectManager::Start() {
         const std::string name = "StageButton" + std::to_string(index + 1);
         GameObject* button = gameObject().engine().CreateObject(name, stageButtons);
         button->AddComponent<StageSelectButton>()->Initialize(index, level._stageSelectImage,
-                                                              [this](int chosen) { TapStageButtons(chosen); });
+                                                              [self = Handle<StageSelectManager>(this)](int chosen) {
+                                                                  if (self) self->TapStageButtons(chosen);
+                                                              });
         button->transform.localPosition = layout.GetButtonPosition(index);
     }
     UpdatePageButtons();

@@ -9,6 +9,7 @@
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/Handle.hpp"
 #include "platform/Log.hpp"
 #include "platform/Time.hpp"
 #include "platform/Trace.hpp"
@@ -23,10 +24,14 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
     std::string id = "r";
     int updates = 0, fixedSteps = 0;
+    std::function<void()> onUpdate;
     void Awake() override { events.push_back(id + ".Awake"); }
     void OnEnable() override { events.push_back(id + ".OnEnable"); }
     void Start() override { events.push_back(id + ".Start"); }
-    void Update() override { ++updates; }
+    void Update() override {
+        ++updates;
+        if (onUpdate) onUpdate();
+    }
     void FixedUpdate() override { ++fixedSteps; }
     void OnDisable() override { events.push_back(id + ".OnDisable"); }
     void OnDestroy() override { events.push_back(id + ".OnDestroy"); }
@@ -112,7 +117,69 @@ TEST_F(EngineTest, DestroyedObjectLeavesTreeAtOnce) {
     engine.Destroy(child);
     EXPECT_TRUE(parent->children().empty());
     EXPECT_EQ(engine.Find("p/c"), nullptr);
-    EXPECT_TRUE(child->destroyed()) << "still readable until the scene unloads";
+    EXPECT_TRUE(child->destroyed()) << "still readable until the end of the frame";
+}
+
+// A component that says when it is freed.
+class Freed : public Component {
+public:
+    std::string_view TypeName() const override { return "Freed"; }
+    explicit Freed(bool& freed) : freed_(freed) {}
+    ~Freed() override { freed_ = true; }
+
+private:
+    bool& freed_;
+};
+
+TEST_F(EngineTest, HandlesReadEmptyOnceDestroyedAndTheObjectIsFreedAtTheEndOfTheFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine&, GameObject& parent, GameObject& child)> end;
+    };
+    const Case cases[] = {
+        {"the object is destroyed", [](Engine& e, GameObject&, GameObject& child) { e.Destroy(&child); }},
+        {"its parent is destroyed", [](Engine& e, GameObject& parent, GameObject&) { e.Destroy(&parent); }},
+        {"its scene unloads", [](Engine& e, GameObject&, GameObject&) {
+             ASSERT_TRUE(e.LoadSceneNow("Sample2"));
+         }},
+    };
+    RegisterPlatformTypes();
+    Log::SetQuiet(true);
+    for (const auto& c : cases) {
+        Engine engine;
+        GameObject* parent = engine.CreateObject("p");
+        GameObject* child = engine.CreateObject("c", parent);
+        bool freed = false;
+        auto* component = child->AddComponent<Freed>(freed);
+        const Handle<GameObject> object(child);
+        const Handle<Component> asComponent(component);
+        const Handle<Freed> typed(component);
+        EXPECT_EQ(object.get(), child) << c.name;
+        EXPECT_EQ(typed.get(), component) << c.name;
+        c.end(engine, *parent, *child);
+        EXPECT_FALSE(object) << c.name << ": empty at once";
+        EXPECT_FALSE(asComponent) << c.name;
+        EXPECT_FALSE(typed) << c.name;
+        engine.Frame(1 / 60.f);
+        EXPECT_TRUE(freed) << c.name << ": freed by the end of the frame";
+        EXPECT_FALSE(object) << c.name;
+        EXPECT_EQ(Handle<GameObject>().get(), nullptr);
+    }
+    Log::SetQuiet(false);
+}
+
+TEST_F(EngineTest, AnObjectDestroyedInAFrameStaysReadableUntilTheFrameEnds) {
+    GameObject* target = engine.CreateObject("target");
+    bool freed = false;
+    target->AddComponent<Freed>(freed);
+    auto* r = engine.CreateObject("o")->AddComponent<Recorder>();
+    r->onUpdate = [&] {
+        engine.Destroy(target);
+        EXPECT_TRUE(target->destroyed());  // the caller's pointer still reads
+        EXPECT_FALSE(freed);
+    };
+    engine.Frame(1 / 60.f);
+    EXPECT_TRUE(freed);
 }
 
 TEST_F(EngineTest, SiblingOrderAndReparenting) {
@@ -233,11 +300,18 @@ TEST(EngineTreeChangeTest, CallbacksThatChangeTheTreeLeaveItConsistent) {
         parent->SetActive(c.startActive);
         c.arrange(engine, *parent, kids);
         c.act(engine, *parent);
-        engine.Frame(1 / 60.f);
-        for (const GameObject* root : engine.roots()) ExpectConsistent(*root, true, c.name);
+        // Destroyed kids are freed at the end of the frame: check them while they are readable.
+        std::vector<Handle<Hooked>> handles;
         for (Hooked* h : kids) {
             EXPECT_LE(h->destroys, 1) << c.name;
             EXPECT_FALSE(h->destroyed() && h->enabledNow) << c.name;
+            handles.emplace_back(h);
+        }
+        engine.Frame(1 / 60.f);
+        for (const GameObject* root : engine.roots()) ExpectConsistent(*root, true, c.name);
+        for (const Handle<Hooked>& h : handles) {
+            if (!h) continue;
+            EXPECT_FALSE(h->enabledNow && !h->gameObject().activeInHierarchy()) << c.name;
         }
     }
 }

@@ -96,7 +96,9 @@ class SelfEnding : public Component {
 public:
     static constexpr std::string_view kTypeName = "SelfEnding";
     std::string_view TypeName() const override { return kTypeName; }
-    int after = 0;
+    // Kept outside, as the component is freed at the end of the frame that destroys it.
+    explicit SelfEnding(int& after) : after(after) {}
+    int& after;
     Sequence EndOwner(bool wait) {
         if (wait) co_await Wait(0.1f);
         gameObject().engine().Destroy(&gameObject());
@@ -117,10 +119,11 @@ TEST(SequenceOwnerTest, SequenceMayDestroyItsOwnObject) {
     Time::Reset();
     Engine engine;
     for (bool wait : {false, true}) {
-        auto* c = engine.CreateObject("o")->AddComponent<SelfEnding>();
+        int after = 0;
+        auto* c = engine.CreateObject("o")->AddComponent<SelfEnding>(after);
         c->StartSequence(c->EndOwner(wait));
         for (int i = 0; i < 120; ++i) engine.Frame(1 / 60.f);
-        EXPECT_EQ(c->after, 1) << "wait " << wait;
+        EXPECT_EQ(after, 1) << "wait " << wait;
         EXPECT_EQ(engine.runningSequenceCount(), 0u);
     }
 }
@@ -128,10 +131,11 @@ TEST(SequenceOwnerTest, SequenceMayDestroyItsOwnObject) {
 TEST(SequenceOwnerTest, SequenceStartedInsideAnotherMayEndTheOwnerOfBoth) {
     Time::Reset();
     Engine engine;
-    auto* c = engine.CreateObject("o")->AddComponent<SelfEnding>();
+    int after = 0;
+    auto* c = engine.CreateObject("o")->AddComponent<SelfEnding>(after);
     c->StartSequence(c->StartsOneThatEndsOwner());
     for (int i = 0; i < 120; ++i) engine.Frame(1 / 60.f);
-    EXPECT_EQ(c->after, 2) << "each runs on to its next wait, then stops";
+    EXPECT_EQ(after, 2) << "each runs on to its next wait, then stops";
     EXPECT_EQ(engine.runningSequenceCount(), 0u);
 }
 

@@ -518,13 +518,17 @@ TEST_F(TweenTest, CallbackCompletingItsOwnSequenceJumpsToTheEndOnce) {
 }
 
 TEST_F(TweenTest, CallbackDestroyingTheTargetStopsTheSequence) {
+    float atDestroy = 0;
     tweens.NewSequence()
         .Append(tweens.MoveLocalX(*o, 100, 1))
-        .AppendCallback([&] { engine.Destroy(o); })
+        .AppendCallback([&] {
+            atDestroy = X();
+            engine.Destroy(o);
+        })
         .Append(tweens.MoveLocalX(*o, -100, 1));
     engine.Frame(0.25f);
-    for (int i = 0; i < 10; ++i) engine.Frame(0.25f);
-    EXPECT_EQ(X(), 100);
+    for (int i = 0; i < 10; ++i) engine.Frame(0.25f);  // the object is freed: the rest must not touch it
+    EXPECT_EQ(atDestroy, 100);
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -355,16 +357,16 @@ TEST_F(StageSelectTest, LinkButtonsOpenThePublisherPages) {
     Open(3, 0);
     const PublisherSettings& pages = PublisherSettings::Get();
     const struct {
-        void (StageSelectManager::*tap)();
+        std::function<void(StageSelectManager&)> tap;
         std::string url;
     } links[] = {
-        {&StageSelectManager::TapFollowButton, pages.privacyPolicyUrl},
-        {&StageSelectManager::TapWebPageButton, pages.userAgreementUrl},
-        {&StageSelectManager::TapPolicyButton, pages.userAgreementUrl},
+        {[](StageSelectManager& m) { m.TapFollowButton(); }, pages.privacyPolicyUrl},
+        {[](StageSelectManager& m) { m.TapWebPageButton(); }, pages.userAgreementUrl},
+        {[](StageSelectManager& m) { m.TapPolicyButton(); }, pages.userAgreementUrl},
     };
     for (const auto& link : links) {
         Trace::StartRecording();
-        (manager->*link.tap)();
+        link.tap(*manager);
         std::vector<std::string> opened;
         for (const std::string& text : Trace::Recorded())
             if (const auto line = nlohmann::json::parse(text); line["kind"] == "url") opened.push_back(line["url"]);
