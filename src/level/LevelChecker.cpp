@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "level/StepReads.hpp"
 #include "level/MirvoEventTrigger.hpp"
+#include "level/StepKinds.hpp"
 #include "platform/Resources.hpp"
 
 namespace MirvoEditor {
@@ -113,7 +113,7 @@ private:
     }
 
     bool ListsLongEnough(const EventResourceContainer& step, const std::string& path) {
-        const StepReads reads = ReadsOf(step._event);
+        const StepReads& reads = StepKindOf(step._event).reads;
         const MirvoEvent kind = step._event;
         // Every list is checked, so one finding names each short list.
         bool ok = Long(step._intResources, reads.ints, "_intResources", "integer", kind, path);
@@ -179,48 +179,33 @@ private:
     // `owner` and `ownerState` are the object and state whose event list holds the step; null and -1 for
     // the start steps. Construction rebinds a branch inside an object's lists to that list's own state.
     void CheckStep(const EventResourceContainer& step, const std::string& path, const StageObjectData* owner, int ownerState) {
-        using E = MirvoEvent;
+        using C = StepCheck;
         const int value = static_cast<int>(step._event);
         if (!IsStepKind(value)) {
             Error(path + "._event", "step kind " + std::to_string(value) + " is out of range (0 … 28)");
             return;
         }
         if (!ListsLongEnough(step, path)) return;
-        switch (step._event) {
-            case E::オブジェクト生成:
-            case E::オブジェクト移動:
-            case E::オブジェクト削除:
-            case E::レイヤ変更:
-            case E::オブジェクト反転:
-            case E::オブジェクト回転:
-            case E::レイキャスト:
-            case E::カラー変更:
-                Object(step, 0, path);
-                break;
-            case E::ステート変更:
-                State(step, 0, Object(step, 0, path), path);
-                break;
-            case E::アイテム取得:
-            case E::アイテム削除:
-                Item(step, 0, path);
-                break;
-            case E::アイテム合成:
+        const StepCheck check = StepKindOf(step._event).check;
+        switch (check) {
+            case C::None: break;
+            case C::Object: Object(step, 0, path); break;
+            case C::ObjectState: State(step, 0, Object(step, 0, path), path); break;
+            case C::Item: Item(step, 0, path); break;
+            case C::EveryItem:
                 for (size_t i = 0; i < step._stringResources->size(); ++i) Item(step, i, path);
                 break;
-            case E::ステージ変更: {
+            case C::Stage: {
                 const std::string& stage = (*step._stringResources)[0];
                 if (!Resources::Get().Exists("LevelDatas/" + stage, ResourceKind::Data))
                     Error(path + "._stringResources[0]", KindText(step._event) + " names the stage \"" + stage +
                                                              "\", but there is no level at LevelDatas/" + stage);
                 break;
             }
-            case E::主人公ステート変更:
-                PlayerState(step, 0, path);
-                break;
-            case E::アイテム分岐:
-            case E::オブジェクト分岐:
-            case E::ステート分岐:
-            case E::プレイヤー分岐: {
+            case C::PlayerState: PlayerState(step, 0, path); break;
+            case C::BranchOnItemOrObject:
+            case C::BranchOnState:
+            case C::BranchOnPlayer: {
                 const StageObjectData* branchOwner = owner;
                 int state = ownerState;
                 if (!branchOwner) {  // a start step keeps the owner and state it was authored with
@@ -230,29 +215,17 @@ private:
                 }
                 EventList(step, 1, branchOwner, state, path);
                 EventList(step, 2, branchOwner, state, path);
-                if (step._event == E::ステート分岐) State(step, 3, Object(step, 1, path), path);
-                else if (step._event == E::プレイヤー分岐) PlayerState(step, 3, path);
+                if (check == C::BranchOnState) State(step, 3, Object(step, 1, path), path);
+                else if (check == C::BranchOnPlayer) PlayerState(step, 3, path);
                 else ItemOrObject(step, 1, path);
                 break;
             }
-            case E::別フロー呼び出し: {
+            case C::CallFlow: {
                 const StageObjectData* other = Object(step, 0, path);
                 State(step, 0, other, path);
                 EventList(step, 1, other, (*step._intResources)[0], path);
                 break;
             }
-            case E::ゲームクリア:
-            case E::ゲームオーバー:
-            case E::イベント遅延:
-            case E::音再生:
-            case E::フェードイン:
-            case E::フェードアウト:
-            case E::主人公非表示:
-            case E::主人公表示:
-            case E::画面固定:
-            case E::画面揺れ:
-            case E::MAX:
-                break;
         }
     }
 

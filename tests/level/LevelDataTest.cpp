@@ -7,7 +7,7 @@
 #include "level/EditorVersion.hpp"
 #include "level/LayerNumber.hpp"
 #include "level/LevelData.hpp"
-#include "level/StepReads.hpp"
+#include "level/StepKinds.hpp"
 #include "platform/Resources.hpp"
 
 namespace MirvoEditor {
@@ -166,7 +166,7 @@ TEST(EventResourceContainerDefaults, DefaultListsHoldEveryEntryTheKindReads) {
         const E kind = static_cast<E>(k);
         SCOPED_TRACE(std::string(MemberName(kind)));
         const EventResourceContainer step(kind);
-        const StepReads reads = ReadsOf(kind);
+        const StepReads& reads = StepKindOf(kind).reads;
         EXPECT_GE(size(step._intResources), reads.ints);
         EXPECT_GE(size(step._floatResources), reads.floats);
         EXPECT_GE(size(step._stringResources), reads.strings);
@@ -187,6 +187,9 @@ TEST(EventResourceContainerDefaults, DefaultStepHasEveryListAbsent) {
 TEST(MirvoEventNames, BranchKindsAreTheMembersNamedBranch) {
     for (int k = 0; k <= static_cast<int>(E::MAX); ++k) {
         const E kind = static_cast<E>(k);
+        if (kind != E::MAX) {
+            EXPECT_EQ(StepKindOf(kind).kind, kind) << "the table's rows are in the order of the kinds";
+        }
         const bool branch = kind == E::アイテム分岐 || kind == E::オブジェクト分岐 || kind == E::ステート分岐 || kind == E::プレイヤー分岐;
         EXPECT_EQ(IsBranch(kind), branch) << MemberName(kind);
     }
