@@ -131,8 +131,8 @@ Scene MakeScene(Engine& engine) {
 void Quiet() {
     Log::SetQuiet(true);
     // No analytics service runs here; tracking stays off so no event waits for one.
-    SDKManagement::SDKManager::isDevelopmentBuild = true;
-    SDKManagement::SDKManager::isTrackingOption = false;
+    SDKManagement::SDKManager::isDevelopmentBuild() = true;
+    SDKManagement::SDKManager::isTrackingOption() = false;
 }
 
 void BM_Flow100MixedSteps(benchmark::State& state) {
@@ -140,7 +140,7 @@ void BM_Flow100MixedSteps(benchmark::State& state) {
     Engine engine;
     const LevelData level = MakeLevel(MakePictures(8));
     Scene scene = MakeScene(engine);
-    LevelManager::_nextLevelData = level;
+    LevelManager::_nextLevelData() = level;
     engine.Frame(1.0f / 60);  // the level starts
     const std::vector<EventResourceContainer> flow = MakeFlow();
     size_t steps = flow.size();
@@ -163,7 +163,7 @@ void BM_Build40ObjectLevel(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Scene scene = MakeScene(engine);
-        LevelManager::_nextLevelData = level;
+        LevelManager::_nextLevelData() = level;
         state.ResumeTiming();
         engine.Frame(1.0f / 60);  // the manager starts: copy, build, sort, start steps
         state.PauseTiming();

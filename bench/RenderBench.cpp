@@ -86,7 +86,7 @@ void BM_ColdStartSample(benchmark::State& state) {
         Time::Reset();
         std::string errors;
         if (!engine.LoadSceneNow("Sample", &errors)) return state.SkipWithError(errors.c_str());
-        engine.Frame(1.0f / static_cast<float>(Time::targetFrameRate));
+        engine.Frame(1.0f / static_cast<float>(Time::targetFrameRate()));
         presenter->Present(engine);
         if (first) {
             // The process's very first start also pays for fontconfig's set-up.

@@ -10,7 +10,7 @@ class ItemObject;
 
 class EventValidator {
 public:
-    static inline int MaxItemNum = 5;
+    static constexpr int MaxItemNum = 5;
 
     // False (logged) when the bar holds more than MaxItemNum items and the list gets an item.
     static bool EventCantRunning(const std::vector<EventResourceContainer>& steps,

@@ -8,7 +8,7 @@ class ItemObject;
 
 class ItemClamper {
 public:
-    static inline float minX = 272;  // half the span of the first five slots
+    static constexpr float minX = 272;  // half the span of the first five slots
 
     // The i-th shown item goes to (minX * 0.5 * i - minX, 0).
     static void Update(const std::vector<ItemObject*>& items);

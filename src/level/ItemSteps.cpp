@@ -46,7 +46,7 @@ void GetItem(StepContext& c) {
         return;
     }
     item->SetActive(true);
-    const GameManager* manager = GameManager::Instance;
+    const GameManager* manager = GameManager::Instance();
     if (manager && !manager->GetGameData().itemSound.empty() && c.levelManager._isGameStart)
         Audio::Get().PlayEffect(manager->GetGameData().itemSound, 1.0f);
     c.levelManager.GetItem(item->ItemData()._sprite);

@@ -7,7 +7,7 @@
 
 namespace MirvoEditor {
 
-const LevelData& LevelLoader::Load(int index) { return GameManager::Instance->GetGameData().levelDatas.at(index); }
+const LevelData& LevelLoader::Load(int index) { return GameManager::Instance()->GetGameData().levelDatas.at(index); }
 
 std::optional<LevelData> LevelLoader::Load(std::string_view path) {
     ContentFindings findings;

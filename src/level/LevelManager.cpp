@@ -80,32 +80,32 @@ void LevelManager::Start() {
 }
 
 bool LevelManager::LoadLevelData() {
-    if (_nextLevelData) {
-        _levelData = std::move(*_nextLevelData);
-        _nextLevelData.reset();
+    if (_nextLevelData()) {
+        _levelData = std::move(*_nextLevelData());
+        _nextLevelData().reset();
         _isConnectStage = true;
         return true;
     }
-    if (LevelNumber == -1) {
+    if (LevelNumber() == -1) {
         Log::Info("ステージが設定されていません。");
         return false;
     }
-    if (!GameManager::Instance) {
-        Log::Error("LevelManager: no GameManager holds the game data, so level " + std::to_string(LevelNumber) +
+    if (!GameManager::Instance()) {
+        Log::Error("LevelManager: no GameManager holds the game data, so level " + std::to_string(LevelNumber()) +
                    " cannot be played");
         return false;
     }
-    const int count = GameManager::Instance->GetGameData().levelCount();
-    if (LevelNumber == 0 && count == 0) {
+    const int count = GameManager::Instance()->GetGameData().levelCount();
+    if (LevelNumber() == 0 && count == 0) {
         Log::Info("ステージ何もありません");
         return false;
     }
-    if (LevelNumber < 0 || LevelNumber >= count) {
-        Log::Error("LevelManager: LevelNumber " + std::to_string(LevelNumber) + " is not an index of the " +
+    if (LevelNumber() < 0 || LevelNumber() >= count) {
+        Log::Error("LevelManager: LevelNumber " + std::to_string(LevelNumber()) + " is not an index of the " +
                    std::to_string(count) + " levels of the game data");
         return false;
     }
-    _levelData = LevelLoader::Load(LevelNumber);
+    _levelData = LevelLoader::Load(LevelNumber());
     VashelSDKManager::Instance().RemoveNative();
     VashelStageCommonEvent::Instance().StageStartEvent(_levelData._stageNumber);
     return true;
@@ -259,7 +259,7 @@ void LevelManager::SortObjects(const std::vector<StageObject*>& list) {
 }
 
 bool LevelManager::IsLastStage() const {
-    return GameManager::Instance && _levelData._stageNumber == GameManager::Instance->GetGameData().levelCount();
+    return GameManager::Instance() && _levelData._stageNumber == GameManager::Instance()->GetGameData().levelCount();
 }
 
 // ---- the level's end ----
@@ -269,11 +269,11 @@ void LevelManager::GameClear(const Image* image) {
     VashelStageCommonEvent& reporter = VashelStageCommonEvent::Instance();
     reporter.StageSuccessEvent(n);
     reporter.StageTimeEvent(n);
-    if (StaticOnlineParams::NewUserPassXLevelOnlineParams.IntValue() == n)
+    if (StaticOnlineParams::NewUserPassXLevelOnlineParams().IntValue() == n)
         VashelSDKManager::Instance().LogEventByTenjin("New_User_pass_level");
     _isGameEnd = true;
-    connectLevelNumber = 1;
-    if (GameManager* manager = GameManager::Instance) {
+    connectLevelNumber() = 1;
+    if (GameManager* manager = GameManager::Instance()) {
         manager->GetSaveData().SetProgress(n);
         manager->Save();
     }
@@ -312,22 +312,22 @@ void LevelManager::GameRetry(bool playAD) {
 }
 
 void LevelManager::GameExit() {
-    connectLevelNumber = 1;
-    if (GameManager::Instance) GameManager::Instance->tipNum = 0;
+    connectLevelNumber() = 1;
+    if (GameManager::Instance()) GameManager::Instance()->tipNum = 0;
     SceneManager::LoadScene(SceneID::Select, false);
 }
 
 void LevelManager::NextStage() {
-    ++LevelNumber;
-    const int count = GameManager::Instance ? GameManager::Instance->GetGameData().levelCount() : 0;
-    if (LevelNumber == count) {
+    ++LevelNumber();
+    const int count = GameManager::Instance() ? GameManager::Instance()->GetGameData().levelCount() : 0;
+    if (LevelNumber() == count) {
         GameExit();
     } else if (_levelData._stageNumber == kBeforeFinalLevel) {
         SceneManager::LoadScene(SceneID::St30Opening, false);
     } else {
         GameRetry(false);
     }
-    if (GameManager::Instance) GameManager::Instance->tipNum = 0;
+    if (GameManager::Instance()) GameManager::Instance()->tipNum = 0;
 }
 
 void LevelManager::NextConnectStage(const std::string& path) {
@@ -336,8 +336,8 @@ void LevelManager::NextConnectStage(const std::string& path) {
         Log::Error("指定したステージが存在しません");
         return;
     }
-    ++connectLevelNumber;
-    _nextLevelData = std::move(level);
+    ++connectLevelNumber();
+    _nextLevelData() = std::move(level);
     SceneManager::LoadScene(SceneID::Game, false);
 }
 
@@ -377,7 +377,7 @@ void LevelManager::ChangeUIActive(GameObject* element) {
 
 void LevelManager::OnHintVideoWatched(GameObject& hintPanel) {
     if (!_isPlayingEvent) ToggleElement(hintPanel);
-    GameManager* manager = GameManager::Instance;
+    GameManager* manager = GameManager::Instance();
     if (!manager) return;
     // The first hint video opens the hint; every later one also grants the answer.
     if (manager->tipNum != 0) {
@@ -397,7 +397,7 @@ void LevelManager::TrackingAnswer() { TrackingView("ViewAnswer"); }
 void LevelManager::TrackingView(std::string_view what) {
     if (!SDKManager::IsTracking()) return;
     std::string name = std::string(what) + ":Stage" + ThreeDigits(_levelData._stageNumber);
-    if (_isConnectStage) name.append("_").append(std::to_string(connectLevelNumber));
+    if (_isConnectStage) name.append("_").append(std::to_string(connectLevelNumber()));
     SDKManager::GetInstance().NewDesignEvent(name);
 }
 

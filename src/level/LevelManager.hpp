@@ -12,6 +12,7 @@
 #include "level/ItemClamper.hpp"
 #include "level/LevelData.hpp"
 #include "platform/Component.hpp"
+#include "platform/RunState.hpp"
 
 class GameObject;
 class Image;
@@ -34,10 +35,15 @@ public:
     // Once more steps than this have run in one flow, the guard empties its queue.
     static constexpr int kMaxFlowSteps = 100;
 
-    // Carried across scene loads.
-    static inline int LevelNumber = -1;                     // index into GameData.levelDatas of the level to play
-    static inline int connectLevelNumber = 1;               // part of a chain of connected stages (1 = the first)
-    static inline std::optional<LevelData> _nextLevelData;  // a connected stage for the next scene start
+    // Carried across scene loads, kept by the run.
+    struct CarryOver {
+        int LevelNumber = -1;                     // index into GameData.levelDatas of the level to play
+        int connectLevelNumber = 1;               // part of a chain of connected stages (1 = the first)
+        std::optional<LevelData> _nextLevelData;  // a connected stage for the next scene start
+    };
+    static int& LevelNumber() { return RunState::Current().Part<CarryOver>().LevelNumber; }
+    static int& connectLevelNumber() { return RunState::Current().Part<CarryOver>().connectLevelNumber; }
+    static std::optional<LevelData>& _nextLevelData() { return RunState::Current().Part<CarryOver>()._nextLevelData; }
 
     LevelData _levelData;  // the level being played, as authored
     // Scene elements, set from the scene file by object path.

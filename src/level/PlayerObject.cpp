@@ -65,7 +65,7 @@ void PlayerObject::Update() {
     if (_state >= static_cast<int>(states.size()) || !states[_state]) return;
     const PlayerStateData& state = *states[_state];
     if (!state._isAnimate) return;
-    _animationTimer += Time::deltaTime;
+    _animationTimer += Time::deltaTime();
     if (!(_animationTimer > state._animationTime)) return;
     _animationTimer = 0;
     const int frames = static_cast<int>(state._playerSprites.size());

@@ -119,7 +119,7 @@ void StageObject::Update() {
     if (!_objectData) return;
     const StageObjectEventResources& state = CurrentState();
     if (!state._isAnimate) return;
-    _animationTimer += Time::deltaTime;
+    _animationTimer += Time::deltaTime();
     if (!(_animationTimer > state.animationTime)) return;
     _animationTimer = 0;
     const int frames = static_cast<int>(state._sprites.size());

@@ -62,11 +62,11 @@ void TutorialManager::Fields(FieldVisitor& f) {
 }
 
 void TutorialManager::Start() {
-    GameManager* manager = GameManager::Instance;
+    GameManager* manager = GameManager::Instance();
     if (!manager || manager->GetGameData().isPrototype) return;
     const SaveData& save = manager->GetSaveData();
-    if (!save.IsTutorialWatch() && LevelManager::LevelNumber == 0) StartSequence(StartTutorial());
-    if (!save.IsTutorial2Watch() && LevelManager::LevelNumber == 1) StartTutorial2();
+    if (!save.IsTutorialWatch() && LevelManager::LevelNumber() == 0) StartSequence(StartTutorial());
+    if (!save.IsTutorial2Watch() && LevelManager::LevelNumber() == 1) StartTutorial2();
 }
 
 void TutorialManager::Update() {
@@ -121,7 +121,7 @@ void TutorialManager::ViewTutorial3() {
 
 void TutorialManager::CloseTutorial3() {
     Show(_tutorial3Canvas, false);
-    if (GameManager::Instance) GameManager::Instance->GetSaveData().SetIsTutorialWatch(true);
+    if (GameManager::Instance()) GameManager::Instance()->GetSaveData().SetIsTutorialWatch(true);
 }
 
 void TutorialManager::StartTutorial2() {
@@ -135,7 +135,7 @@ void TutorialManager::ViewTutorial4() {
 
 void TutorialManager::CloseTutorial4() {
     Show(_tutorial4Canvas, false);
-    if (GameManager::Instance) GameManager::Instance->GetSaveData().SetIsTutorial2Watch(true);
+    if (GameManager::Instance()) GameManager::Instance()->GetSaveData().SetIsTutorial2Watch(true);
 }
 
 void TutorialManager::PointFromFirstItem(GameObject* nav, Vec3 target) {

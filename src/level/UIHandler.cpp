@@ -116,7 +116,7 @@ void UIHandler::Initialize(const LevelData& levelData) {
 }
 
 void UIHandler::Localize(const LevelData& levelData) {
-    GameManager* manager = GameManager::Instance;
+    GameManager* manager = GameManager::Instance();
     const LocalizeResource* res = manager ? manager->GetLocalizeResource() : nullptr;
     if (!res) {
         Log::Error("UIHandler: no language bundle in the game data, the level screen keeps its scene texts");
@@ -273,7 +273,7 @@ void UIHandler::FadeOut(float time) { StartSequence(Fade(time, true)); }
 Sequence UIHandler::Fade(float time, bool rising) {
     float timer = time;
     while (timer >= 0) {
-        timer -= Time::deltaTime;
+        timer -= Time::deltaTime();
         // A zero duration lands on the end value at once; alpha stays within what can be drawn.
         const float fraction = time > 0 ? timer / time : -1.0f;
         const float alpha = rising ? 1 - fraction : fraction;

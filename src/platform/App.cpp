@@ -10,24 +10,28 @@
 #include "platform/Log.hpp"
 #include "platform/PlayScript.hpp"
 #include "platform/Resources.hpp"
+#include "platform/RunState.hpp"
 #include "platform/SettingsStore.hpp"
 #include "platform/Time.hpp"
 #include "platform/Trace.hpp"
 
 namespace {
 
-void ApplyOptions(const AppOptions& o) {
-    if (!o.lang.empty()) Device::SetLanguageOverride(o.lang);
-    if (o.safeArea) Device::SetSafeArea(*o.safeArea);
-    Device::SetReachable(!o.offline);
-    Device::SetBrowserEnabled(!o.headless);
+void ApplyOptions(RunState& run, const AppOptions& o) {
+    if (!o.lang.empty()) run.device.languageOverride = o.lang;
+    if (o.safeArea) run.device.safeArea = *o.safeArea;
+    run.device.reachable = !o.offline;
+    run.device.browserEnabled = !o.headless;
     if (!o.dataDir.empty()) DataFolder::SetPath(o.dataDir);
-    for (auto it = o.resources.rbegin(); it != o.resources.rend(); ++it) Resources::Get().AddRootFront(*it);
+    for (auto it = o.resources.rbegin(); it != o.resources.rend(); ++it) run.resources().AddRootFront(*it);
 }
 
 }  // namespace
 
 int RunApp(const AppOptions& options, const GameHooks& hooks) {
+    // Everything run-wide (clock, device facts, resources, settings, audio, engines, the game's parts)
+    // belongs to this run; the engine and the game reach it through the engine.
+    RunState run;
     if (!options.trace.empty()) {
         std::string error;
         if (!Trace::OpenFile(options.trace, &error)) {
@@ -35,7 +39,7 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
             return 2;
         }
     }
-    ApplyOptions(options);
+    ApplyOptions(run, options);
 
     std::optional<PlayScript> script;
     if (!options.play.empty()) {
@@ -48,7 +52,7 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
     }
 
     auto store = SettingsStore::Open(DataFolder::File("prefs.sqlite3"));
-    SettingsStore::SetCurrent(store.get());
+    run.settings = store.get();
 
     std::unique_ptr<Presenter> presenter;
     if (hooks.createPresenter) {
@@ -64,11 +68,13 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
         return 2;
     }
     // Sound: the device in a window (silent when it cannot open), none headless; closed on every way out.
-    Audio::Get().Open(options.headless);
-    struct AudioCloser { ~AudioCloser() { Audio::Get().Close(); } } audioCloser;
+    run.audio().Open(options.headless);
+    struct AudioCloser {
+        RunState& run;
+        ~AudioCloser() { run.audio().Close(); }
+    } audioCloser{run};
 
     Engine engine;
-    Time::Reset();
     if (hooks.beforeFirstScene) hooks.beforeFirstScene(engine, options);
 
     std::string first = options.scene;
@@ -92,7 +98,7 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
     }
 
     const RunLength length = RunLengthFor(options, script.has_value());
-    const double startTime = Time::time;
+    const double startTime = Time::time();
     int64_t framesRun = 0;
     bool scriptDone = !script;
     int exitCode = 0;
@@ -109,10 +115,10 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
             scriptDone = status == PlayScript::Status::Finished;
         }
         if (length.frames >= 0 && framesRun >= length.frames) break;
-        if (length.seconds >= 0 && Time::time - startTime + 1e-6 >= length.seconds) break;
+        if (length.seconds >= 0 && Time::time() - startTime + 1e-6 >= length.seconds) break;
         if (length.untilScriptEnds && scriptDone) break;
         if (Device::quitRequested()) break;
-        const float dt = presenter ? presenter->FrameSeconds() : 1.0f / static_cast<float>(Time::targetFrameRate);
+        const float dt = presenter ? presenter->FrameSeconds() : 1.0f / static_cast<float>(Time::targetFrameRate());
         engine.Frame(dt);
         ++framesRun;
         if (presenter) presenter->Present(engine);
@@ -128,7 +134,7 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
             exitCode = 1;
         }
     }
-    SettingsStore::SetCurrent(nullptr);
+    run.settings = nullptr;
     Trace::Close();
     return exitCode;
 }

@@ -1,6 +1,8 @@
 // The music and effect players over SDL_mixer, or over no device at all (headless runs and tests).
 #include "platform/Audio.hpp"
 
+#include "platform/RunState.hpp"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -125,10 +127,7 @@ struct Audio::Mixer {
     }
 };
 
-Audio& Audio::Get() {
-    static Audio audio;
-    return audio;
-}
+Audio& Audio::Get() { return RunState::Current().audio(); }
 
 Audio::Audio() = default;
 Audio::~Audio() = default;

@@ -44,6 +44,7 @@ public:
 private:
     struct Mixer;
 
+    friend class RunState;  // one per run
     Audio();
     // The file behind a clip, or null for a missing one (logged once per clip).
     const std::string* File(std::string_view clip);

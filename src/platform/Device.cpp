@@ -11,8 +11,6 @@
 #include "platform/Trace.hpp"
 
 namespace {
-std::optional<std::string> languageOverride;
-
 std::string Lower(std::string_view s) {
     std::string out(s);
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -36,10 +34,10 @@ SystemLanguage Device::LanguageFromLocale(std::string_view locale) {
     return SystemLanguage::Other;
 }
 
-void Device::SetLanguageOverride(std::string_view locale) { languageOverride = std::string(locale); }
+void Device::SetLanguageOverride(std::string_view locale) { RunState::Current().device.languageOverride = std::string(locale); }
 
 SystemLanguage Device::systemLanguage() {
-    if (languageOverride) return LanguageFromLocale(*languageOverride);
+    if (const auto& chosen = RunState::Current().device.languageOverride) return LanguageFromLocale(*chosen);
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         SystemLanguage found = SystemLanguage::Unknown;
         if (locales[0].language) {
@@ -59,14 +57,6 @@ std::string Device::appVersion() { return "1.0.0"; }
 
 void Device::OpenURL(std::string_view url) {
     Trace::Emit("url", {{"url", url}});
-    if (browserEnabled_) SDL_OpenURL(std::string(url).c_str());
+    if (RunState::Current().device.browserEnabled) SDL_OpenURL(std::string(url).c_str());
 }
 
-void Device::ResetForTests() {
-    languageOverride.reset();
-    safeArea_ = {};
-    screenSize_ = {720, 1280};
-    reachable_ = true;
-    browserEnabled_ = false;
-    quitRequested_ = false;
-}

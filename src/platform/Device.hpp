@@ -4,14 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/RunState.hpp"
 #include "platform/Vec.hpp"
 
 enum class SystemLanguage { Unknown, English, Japanese, Korean, Chinese, ChineseSimplified, ChineseTraditional, Other };
-
-struct SafeArea {
-    float top = 0;     // canvas units hidden at the top (a notch)
-    float bottom = 0;  // and at the bottom
-};
 
 class Device {
 public:
@@ -22,26 +18,23 @@ public:
     // Maps a locale name ("ja_JP.UTF-8", "zh-Hant-TW", "ko") to a system language.
     static SystemLanguage LanguageFromLocale(std::string_view locale);
 
-    static SafeArea safeArea() { return safeArea_; }
-    static void SetSafeArea(SafeArea area) { safeArea_ = area; }
-    static Vec2 screenSize() { return screenSize_; }
-    static void SetScreenSize(Vec2 size) { screenSize_ = size; }
+    static SafeArea safeArea() { return Facts().safeArea; }
+    static void SetSafeArea(SafeArea area) { Facts().safeArea = area; }
+    static Vec2 screenSize() { return Facts().screenSize; }
+    static void SetScreenSize(Vec2 size) { Facts().screenSize = size; }
 
-    static bool reachable() { return reachable_; }
-    static void SetReachable(bool reachable) { reachable_ = reachable; }
+    static bool reachable() { return Facts().reachable; }
+    static void SetReachable(bool reachable) { Facts().reachable = reachable; }
     static std::string appVersion();
 
     // Opens an address in the browser (window runs) and records it in the trace.
     static void OpenURL(std::string_view url);
-    static void SetBrowserEnabled(bool enabled) { browserEnabled_ = enabled; }
-    static void Quit() { quitRequested_ = true; }
-    static bool quitRequested() { return quitRequested_; }
-    static void ResetForTests();
+    static void SetBrowserEnabled(bool enabled) { Facts().browserEnabled = enabled; }
+    static void Quit() { Facts().quitRequested = true; }
+    static bool quitRequested() { return Facts().quitRequested; }
+    // Back to the facts of a new run.
+    static void ResetForTests() { Facts() = {}; }
 
 private:
-    static inline SafeArea safeArea_{};
-    static inline Vec2 screenSize_{720, 1280};
-    static inline bool reachable_ = true;
-    static inline bool browserEnabled_ = false;
-    static inline bool quitRequested_ = false;
+    static RunState::DeviceFacts& Facts() { return RunState::Current().device; }
 };

@@ -8,6 +8,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/PointerInput.hpp"
+#include "platform/RunState.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/Time.hpp"
 #include "platform/Trace.hpp"
@@ -50,16 +51,11 @@ private:
     const std::unordered_set<const GameObject*>& freed_;
 };
 
-// Engines in creation order; a scratch engine (the content check's) ends without orphaning the game's.
-std::vector<Engine*>& LiveEngines() {
-    static std::vector<Engine*> engines;
-    return engines;
-}
 }  // namespace
 
 Engine::Engine()
-    : input_(std::make_unique<PointerInput>(*this)), triggers_(std::make_unique<TriggerContacts>()) {
-    LiveEngines().push_back(this);
+    : run_(RunState::Current()), input_(std::make_unique<PointerInput>(*this)), triggers_(std::make_unique<TriggerContacts>()) {
+    run_.engines.push_back(this);
 }
 
 Engine::~Engine() {
@@ -67,16 +63,20 @@ Engine::~Engine() {
     for (GameObject* root : std::vector<GameObject*>(roots_)) Destroy(root);
     for (Running& s : sequences_)
         if (s.handle) s.handle.destroy();
-    auto& engines = LiveEngines();
+    auto& engines = run_.engines;
     engines.erase(std::remove(engines.begin(), engines.end(), this), engines.end());
 }
 
 Engine& Engine::Current() {
-    assert(!LiveEngines().empty() && "no engine is running");
-    return *LiveEngines().back();
+    auto& engines = RunState::Current().engines;
+    assert(!engines.empty() && "no engine is running");
+    return *engines.back();
 }
 
-Engine* Engine::TryCurrent() { return LiveEngines().empty() ? nullptr : LiveEngines().back(); }
+Engine* Engine::TryCurrent() {
+    auto& engines = RunState::Current().engines;
+    return engines.empty() ? nullptr : engines.back();
+}
 
 // --- objects ---
 
@@ -302,13 +302,13 @@ void Engine::RunSequences() {
 }
 
 void Engine::Invoke(Component& owner, const Operation& operation, BindArg argument, float seconds) {
-    delayed_.push_back({&owner, &operation, std::move(argument), Time::time + seconds});
+    delayed_.push_back({&owner, &operation, std::move(argument), Time::time() + seconds});
 }
 
 void Engine::RunInvokes() {
     const size_t count = delayed_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (!delayed_[i].owner || delayed_[i].due > Time::time + 1e-6) continue;
+        if (!delayed_[i].owner || delayed_[i].due > Time::time() + 1e-6) continue;
         Component* owner = delayed_[i].owner;
         if (!owner->gameObject().activeInHierarchy()) continue;
         delayed_[i].owner = nullptr;
@@ -323,13 +323,13 @@ void Engine::RunInvokes() {
 // --- frame ---
 
 void Engine::Frame(float seconds) {
-    Time::deltaTime = std::clamp(seconds, 0.0f, Time::maximumDeltaTime);
-    Time::time += Time::deltaTime;
-    ++Time::frameCount;
+    Time::deltaTime() = std::clamp(seconds, 0.0f, Time::maximumDeltaTime);
+    Time::time() += Time::deltaTime();
+    ++Time::frameCount();
     {
         const Busy busy(*this);
         RunStarts();
-        fixedAccumulator_ += Time::deltaTime;
+        fixedAccumulator_ += Time::deltaTime();
         while (fixedAccumulator_ + 1e-5f >= Time::fixedDeltaTime) {
             fixedAccumulator_ -= Time::fixedDeltaTime;
             FixedStep();
@@ -338,7 +338,7 @@ void Engine::Frame(float seconds) {
         RunUpdates();
         RunSequences();
         RunInvokes();
-        tweens_.Update(Time::deltaTime);
+        tweens_.Update(Time::deltaTime());
         triggers_->Step();
     }
     EndOfFrame();

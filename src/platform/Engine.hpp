@@ -15,6 +15,7 @@ class GameObject;
 class Component;
 class PointerInput;
 class TriggerContacts;
+class RunState;
 struct Operation;
 
 class Engine {
@@ -24,9 +25,13 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The one engine of the program (the most recently created one that still exists).
+    // The engine of the current run (the most recently created one that still exists); a scratch engine
+    // (the content check's) ends without orphaning the game's.
     static Engine& Current();
     static Engine* TryCurrent();
+
+    // The run it belongs to (clock, device, resources, settings, audio, the game's parts).
+    RunState& run() const { return run_; }
 
     // --- objects ---
     // A new active object in front of its siblings: a child of `parent`, or a root of the active scene.
@@ -121,6 +126,7 @@ private:
         bool stopped;  // stopped while running: freed once it suspends
     };
 
+    RunState& run_;  // the run it belongs to
     std::vector<std::unique_ptr<GameObject>> objects_;  // every object of the scene and the survivors
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;                // live components in creation order

@@ -269,8 +269,8 @@ PlayScript::Status PlayScript::Step(Engine& engine, const ScreenshotFn& screensh
                 return Status::Running;
             }
             case Kind::Wait:
-                if (waitUntil_ < 0) waitUntil_ = Time::time + *Number(a[0]);
-                if (Time::time + kEpsilon < waitUntil_) return Status::Running;
+                if (waitUntil_ < 0) waitUntil_ = Time::time() + *Number(a[0]);
+                if (Time::time() + kEpsilon < waitUntil_) return Status::Running;
                 waitUntil_ = -1;
                 ++next_;
                 continue;
@@ -287,13 +287,13 @@ PlayScript::Status PlayScript::Step(Engine& engine, const ScreenshotFn& screensh
                 ++next_;
                 continue;
             case Kind::WaitScene: {
-                if (waitUntil_ < 0) waitUntil_ = Time::time + (a.size() == 2 ? *Number(a[1]) : 10.0);
+                if (waitUntil_ < 0) waitUntil_ = Time::time() + (a.size() == 2 ? *Number(a[1]) : 10.0);
                 if (engine.activeSceneName() == a[0] && !engine.sceneLoadPending()) {
                     waitUntil_ = -1;
                     ++next_;
                     continue;
                 }
-                if (Time::time > waitUntil_)
+                if (Time::time() > waitUntil_)
                     return Fail(c, "scene \"" + a[0] + "\" did not load in time (the active scene is \"" +
                                        engine.activeSceneName() + "\")");
                 return Status::Running;

@@ -1,6 +1,8 @@
 // Resource lookup by path under the resource roots, with caches.
 #include "platform/Resources.hpp"
 
+#include "platform/RunState.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -65,10 +67,7 @@ bool IsInsideRoots(std::string_view path) {
 
 }  // namespace
 
-Resources& Resources::Get() {
-    static Resources resources;
-    return resources;
-}
+Resources& Resources::Get() { return RunState::Current().resources(); }
 
 Resources::Resources() {
     roots_.emplace_back(GAME_GENERATED_DIR);

@@ -51,6 +51,7 @@ public:
     void ClearTextCache() { texts_.clear(); }
 
 private:
+    friend class RunState;  // one per run
     Resources();
     std::vector<std::filesystem::path> roots_;
     std::map<std::string, std::unique_ptr<Image>, std::less<>> images_;

@@ -20,7 +20,7 @@ namespace {
 constexpr int kCanvasWidth = static_cast<int>(kCanvasSize.x);
 constexpr int kCanvasHeight = static_cast<int>(kCanvasSize.y);
 
-float TargetFrameSeconds() { return 1.0f / static_cast<float>(Time::targetFrameRate); }
+float TargetFrameSeconds() { return 1.0f / static_cast<float>(Time::targetFrameRate()); }
 
 void Fail(std::string* error, const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();

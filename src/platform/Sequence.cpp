@@ -12,14 +12,14 @@ bool Sequence::Step(Handle top) {
     while (leaf.promise().child && !leaf.promise().child.done()) leaf = leaf.promise().child;
     auto& p = leaf.promise();
     bool ready = true;
-    if (Time::frameCount <= p.suspendedFrame) {
+    if (Time::frameCount() <= p.suspendedFrame) {
         ready = false;
     } else if (p.condition) {
         ready = p.condition(p.conditionState);
     } else if (p.resumeFrame >= 0) {
-        ready = Time::frameCount >= p.resumeFrame;
+        ready = Time::frameCount() >= p.resumeFrame;
     } else {
-        ready = Time::time + kTimeEpsilon >= p.resumeAt;
+        ready = Time::time() + kTimeEpsilon >= p.resumeAt;
     }
     if (ready) {
         p.ClearWait();

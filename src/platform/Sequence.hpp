@@ -97,15 +97,15 @@ struct WaitAwaiter {
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) noexcept {
-        h.promise().suspendedFrame = Time::frameCount;
-        h.promise().resumeAt = Time::time + seconds;
+        h.promise().suspendedFrame = Time::frameCount();
+        h.promise().resumeAt = Time::time() + seconds;
     }
     void await_resume() noexcept {}
 };
 
 struct NextFrameAwaiter {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) noexcept { h.promise().resumeFrame = Time::frameCount + 1; }
+    void await_suspend(Sequence::Handle h) noexcept { h.promise().resumeFrame = Time::frameCount() + 1; }
     void await_resume() noexcept {}
 };
 
@@ -114,7 +114,7 @@ struct UntilAwaiter {
     F predicate;
     bool await_ready() { return predicate(); }
     void await_suspend(Sequence::Handle h) noexcept {
-        h.promise().suspendedFrame = Time::frameCount;
+        h.promise().suspendedFrame = Time::frameCount();
         h.promise().condition = [](void* self) { return static_cast<UntilAwaiter*>(self)->predicate(); };
         h.promise().conditionState = this;
     }

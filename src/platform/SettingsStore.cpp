@@ -1,6 +1,8 @@
 // Settings store: an in-memory map for reads, mirrored to the SQLite table "prefs" on Save.
 #include "platform/SettingsStore.hpp"
 
+#include "platform/RunState.hpp"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -20,7 +22,6 @@ namespace {
 // stays an integer and a string of digits stays a string.
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
 
-SettingsStore* currentStore = nullptr;
 
 class Statement {
 public:
@@ -228,12 +229,11 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
 }
 
 SettingsStore& SettingsStore::Current() {
-    if (currentStore) return *currentStore;
-    static const std::unique_ptr<SettingsStore> fallback = OpenInMemory();
-    return *fallback;
+    RunState& run = RunState::Current();
+    return run.settings ? *run.settings : run.fallbackSettings();
 }
 
-void SettingsStore::SetCurrent(SettingsStore* store) { currentStore = store; }
+void SettingsStore::SetCurrent(SettingsStore* store) { RunState::Current().settings = store; }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     const auto it = values_.find(key);

@@ -71,8 +71,8 @@ bool Trace::Enabled() { return State().file || State().recording; }
 void Trace::Emit(std::string_view kind, std::initializer_list<TraceField> fields) {
     if (!Enabled()) return;
     nlohmann::ordered_json line;
-    line["t"] = std::round(Time::time * 1000.0) / 1000.0;
-    line["frame"] = Time::frameCount;
+    line["t"] = std::round(Time::time() * 1000.0) / 1000.0;
+    line["frame"] = Time::frameCount();
     line["kind"] = kind;
     for (const auto& field : fields) line[field.key] = ToJson(field.value);
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -149,7 +149,7 @@ void AdOverlay::Update() {
     const auto& roots = gameObject().engine().roots();
     if (!roots.empty() && roots.back() != &gameObject()) gameObject().SetParent(nullptr);
 
-    shownSeconds_ += Time::deltaTime;
+    shownSeconds_ += Time::deltaTime();
     if (format_ == Format::Rewarded) ShowProgress();
     if (!autoClose_) return;
     const float closeAt = format_ == Format::Interstitial ? kInterstitialAutoCloseSeconds : kVideoSeconds + kVideoAutoCloseDelay;

@@ -82,7 +82,7 @@ void Write(std::string_view service, std::string_view name, std::string_view sta
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, kInsert, -1, &statement, nullptr) != SQLITE_OK) return Fail(Journal(), sqlite3_errmsg(db));
     Bind(statement, 1, VashelUtils::DateTimeText(VashelUtils::Now()));
-    sqlite3_bind_double(statement, 2, Time::time);
+    sqlite3_bind_double(statement, 2, Time::time());
     Bind(statement, 3, service);
     Bind(statement, 4, name);
     Bind(statement, 5, status);

@@ -16,12 +16,12 @@ void AnalyticsManager::Create() {
     Engine& engine = Engine::Current();
     GameObject* object = engine.CreateObject(std::string(kTypeName));
     engine.DontDestroyOnLoad(object);
-    instance_ = object->AddComponent<AnalyticsManager>();
+    instance_() = object->AddComponent<AnalyticsManager>();
 }
 
 AnalyticsManager& AnalyticsManager::Instance() {
-    if (!instance_) Create();
-    return *instance_;
+    if (!instance_()) Create();
+    return *instance_();
 }
 
 void AnalyticsManager::SendData_ProgressionEvent(const std::string& state, const std::string& stageName) {

@@ -6,6 +6,7 @@
 
 #include "platform/Component.hpp"
 #include "publisher/DesignService.hpp"
+#include "platform/RunState.hpp"
 
 class AnalyticsManager : public Component {
 public:
@@ -32,5 +33,9 @@ public:
     void NewDesignEvent(const std::string& eventName);
 
 private:
-    static inline Handle<AnalyticsManager> instance_;
+    // Kept by the run, so a new run starts from these.
+    struct RunValues {
+        Handle<AnalyticsManager> instance_;
+    };
+    static Handle<AnalyticsManager>& instance_() { return RunState::Current().Part<RunValues>().instance_; }
 };

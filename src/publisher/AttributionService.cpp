@@ -9,10 +9,10 @@ void AttributionService::Connect(std::string_view apiKey) {
         Log::Error("[AttributionService] no API key in the settings (analytics.attributionApiKey); not connected");
         return;
     }
-    if (!connected_) Log::Info("[AttributionService] connected");
-    connected_ = true;
+    if (!connected_()) Log::Info("[AttributionService] connected");
+    connected_() = true;
 }
 
 void AttributionService::SendEvent(std::string_view eventName) {
-    if (connected_) AnalyticsJournal::Record("attribution", eventName);
+    if (connected_()) AnalyticsJournal::Record("attribution", eventName);
 }

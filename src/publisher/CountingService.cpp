@@ -8,10 +8,10 @@ void CountingService::Start(std::string_view appKey, std::string_view channel) {
         Log::Error("[CountingService] no app key in the settings (analytics.countingAppKey); the service stays stopped");
         return;
     }
-    started_ = true;
+    started_() = true;
     Log::Info("[CountingService] started, channel " + std::string(channel));
 }
 
 void CountingService::Event(std::string_view name, const AnalyticsParams& params) {
-    if (started_) AnalyticsJournal::Record("counting", name, params);
+    if (started_()) AnalyticsJournal::Record("counting", name, params);
 }

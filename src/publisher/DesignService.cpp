@@ -17,7 +17,7 @@ std::string_view StatusName(GAProgressionStatus status) {
 
 void DesignService::Initialize(std::string_view build, std::string_view gameKey, std::string_view secretKey) {
     // The service marks its initialisation as called even when the keys are missing, as its SDK does.
-    initialized_ = true;
+    initialized_() = true;
     if (gameKey.empty() || secretKey.empty())
         Log::Error("[DesignService] the game key or the secret key is missing in the settings (analytics.designGameKey, "
                    "analytics.designSecretKey)");
@@ -25,19 +25,19 @@ void DesignService::Initialize(std::string_view build, std::string_view gameKey,
 }
 
 void DesignService::NewDesignEvent(std::string_view eventName) {
-    if (initialized_) AnalyticsJournal::Record("design", eventName);
+    if (initialized_()) AnalyticsJournal::Record("design", eventName);
 }
 
 void DesignService::NewProgressionEvent(GAProgressionStatus status, std::string_view progression1) {
-    if (initialized_) AnalyticsJournal::Record("progression", progression1, {}, StatusName(status));
+    if (initialized_()) AnalyticsJournal::Record("progression", progression1, {}, StatusName(status));
 }
 
 Sequence DesignService::DesignEventWhenInitialized(std::string eventName) {
-    co_await Until([] { return initialized_; });
+    co_await Until([] { return initialized_(); });
     NewDesignEvent(eventName);
 }
 
 Sequence DesignService::ProgressionEventWhenInitialized(GAProgressionStatus status, std::string progression1) {
-    co_await Until([] { return initialized_; });
+    co_await Until([] { return initialized_(); });
     NewProgressionEvent(status, progression1);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Sequence.hpp"
+#include "platform/RunState.hpp"
 
 enum class GAProgressionStatus { Start, Complete, Fail };
 
@@ -14,7 +15,7 @@ public:
     // Initialises the service with its game key and secret key (never logged) for a build.
     static void Initialize(std::string_view build, std::string_view gameKey, std::string_view secretKey);
     // Whether initialisation has been called.
-    static bool IsInitialized() { return initialized_; }
+    static bool IsInitialized() { return initialized_(); }
     // Events sent before initialisation are lost.
     static void NewDesignEvent(std::string_view eventName);
     static void NewProgressionEvent(GAProgressionStatus status, std::string_view progression1);
@@ -23,8 +24,10 @@ public:
     static Sequence DesignEventWhenInitialized(std::string eventName);
     static Sequence ProgressionEventWhenInitialized(GAProgressionStatus status, std::string progression1);
 
-    static void ResetForTests() { initialized_ = false; }
-
 private:
-    static inline bool initialized_ = false;
+    // Kept by the run, so a new run starts from these.
+    struct RunValues {
+        bool initialized_ = false;
+    };
+    static bool& initialized_() { return RunState::Current().Part<RunValues>().initialized_; }
 };

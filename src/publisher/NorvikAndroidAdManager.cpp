@@ -14,7 +14,7 @@ using F = NorvikUniversalFunc;
 // Event message → the slot of the same meaning. Only the rewarded close passes its argument on.
 struct MessageSlot {
     std::string_view method;
-    NorvikUniversalFunc::Action* slot;
+    NorvikUniversalFunc::Action& (*slot)();  // the current run's slot
 };
 
 const MessageSlot kMessages[] = {
@@ -85,12 +85,12 @@ void NorvikAndroidAdManager::ShowNative(float, float, float width, float height)
 
 void NorvikAndroidAdManager::SendMessage(std::string_view method, const std::string& argument) {
     if (method == kRewardedClosed) {
-        NorvikUniversalFunc::onSetRewardListener_onRewardedVideoAdClosed.Invoke(argument);
+        NorvikUniversalFunc::onSetRewardListener_onRewardedVideoAdClosed().Invoke(argument);
         return;
     }
     for (const MessageSlot& message : kMessages) {
         if (message.method == method) {
-            message.slot->Invoke();
+            message.slot().Invoke();
             return;
         }
     }

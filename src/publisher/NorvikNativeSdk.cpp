@@ -1,10 +1,14 @@
-// The installed native SDK.
+// The installed native SDK of the current run.
 #include "publisher/NorvikNativeSdk.hpp"
 
+#include "platform/RunState.hpp"
+
 namespace {
-NorvikNativeSdk* currentSdk = nullptr;
-}
+struct Installed {
+    NorvikNativeSdk* sdk = nullptr;
+};
+}  // namespace
 
-NorvikNativeSdk* NorvikNativeSdk::Current() { return currentSdk; }
+NorvikNativeSdk* NorvikNativeSdk::Current() { return RunState::Current().Part<Installed>().sdk; }
 
-void NorvikNativeSdk::SetCurrent(NorvikNativeSdk* sdk) { currentSdk = sdk; }
+void NorvikNativeSdk::SetCurrent(NorvikNativeSdk* sdk) { RunState::Current().Part<Installed>().sdk = sdk; }

@@ -21,12 +21,12 @@ void NorvikTools::InitSuccess() {
 
 void NorvikTools::enterGame() {
     Log::Info("[NorvikTools] enterGame");
-    if (!entered_) {
-        entered_ = true;
+    if (!entered_()) {
+        entered_() = true;
         VashelSDKManager::Instance().initAdsSDK();
         VashelSDKManager::Instance().initAnalytics();
     }
-    RunAll(onYSDK);
+    RunAll(onYSDK());
 }
 
 std::string NorvikTools::ConfigValueForKey(std::string_view key) {
@@ -34,14 +34,6 @@ std::string NorvikTools::ConfigValueForKey(std::string_view key) {
     return sdk ? sdk->ConfigValueForKey(key) : std::string();
 }
 
-void NorvikTools::remoteConfigActivatedHandle() { RunAll(onRemoteConfigHandler); }
+void NorvikTools::remoteConfigActivatedHandle() { RunAll(onRemoteConfigHandler()); }
 
-void NorvikTools::userAgreementAgreeHandle() { RunAll(onAgreeHander); }
-
-void NorvikTools::ResetForTests() {
-    onYSDK.clear();
-    onRemoteConfigHandler.clear();
-    onAgreeHander.clear();
-    NorvikiOSAdManager::onAntiSuccessHander.Clear();
-    entered_ = false;
-}
+void NorvikTools::userAgreementAgreeHandle() { RunAll(onAgreeHander()); }

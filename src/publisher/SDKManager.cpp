@@ -14,13 +14,13 @@ SDKManager& SDKManager::Create() {
     GameObject* object = engine.CreateObject(std::string(kTypeName));
     engine.DontDestroyOnLoad(object);
     SDKManager* made = object->AddComponent<SDKManager>();
-    Instance = made;
+    Instance() = made;
     return *made;
 }
 
 SDKManager& SDKManager::GetInstance() {
-    if (!Instance || &Instance->gameObject().engine() != Engine::TryCurrent()) return Create();
-    return *Instance;
+    if (!Instance() || &Instance()->gameObject().engine() != Engine::TryCurrent()) return Create();
+    return *Instance();
 }
 
 void SDKManager::NewProgressionEvent(GAProgressionStatus progressionStatus, const std::string& progression1) {

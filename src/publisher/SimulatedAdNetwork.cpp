@@ -70,7 +70,7 @@ bool SimulatedAdNetwork::CallStatic(std::string_view method, std::initializer_li
     } else if (method == "showNativeAd") {
         TraceAd("show", "native", "not simulated");
     } else if (method == "initSuccess") {
-        if (!entered_ && initSuccessFrame_ < 0) initSuccessFrame_ = Time::frameCount;
+        if (!entered_ && initSuccessFrame_ < 0) initSuccessFrame_ = Time::frameCount();
     } else {
         Log::Error("SimulatedAdNetwork: the native SDK has no method \"" + std::string(method) + "\"");
         return false;
@@ -143,7 +143,7 @@ void SimulatedAdNetwork::Closed(Format format, bool watchedToEnd) {
 }
 
 void SimulatedAdNetwork::Post(float delay, std::function<void()> action) {
-    pending_.push_back({Time::time + delay, std::move(action)});
+    pending_.push_back({Time::time() + delay, std::move(action)});
 }
 
 void SimulatedAdNetwork::PostMessage(float delay, std::string method, std::string argument) {
@@ -154,7 +154,7 @@ void SimulatedAdNetwork::RunDue() {
     // Take what is due first: running it may post more.
     std::vector<Pending> due;
     auto notDue = std::stable_partition(pending_.begin(), pending_.end(),
-                                        [](const Pending& p) { return p.due <= Time::time + 1e-9; });
+                                        [](const Pending& p) { return p.due <= Time::time() + 1e-9; });
     std::move(pending_.begin(), notDue, std::back_inserter(due));
     pending_.erase(pending_.begin(), notDue);
     std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.due < b.due; });
@@ -164,7 +164,7 @@ void SimulatedAdNetwork::RunDue() {
 void SimulatedAdNetwork::Update() {
     // The title reports start-up and the SDK answers on the next frame; a run that starts past the
     // title gets its answer on the first frame.
-    if (!entered_ && (initSuccessFrame_ >= 0 ? Time::frameCount > initSuccessFrame_ : options_.enterAtStart)) {
+    if (!entered_ && (initSuccessFrame_ >= 0 ? Time::frameCount() > initSuccessFrame_ : options_.enterAtStart)) {
         entered_ = true;
         NorvikTools::enterGame();
     }

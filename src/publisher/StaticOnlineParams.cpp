@@ -6,14 +6,14 @@
 #include "publisher/VashelUtils.hpp"
 
 StaticOnlineParams::StaticOnlineParams()
-    : onlineParamsList{&NewUserAdsCountOnlineParams, &IV1_PerM_OnlineParam,  &IV1_MinTimeL_OnlineParam,
-                       &IV1_PreTimesN_OnlineParam,   &IV2_PerM_OnlineParam,  &IV2_MinTimeL_OnlineParam,
-                       &IV2_PreTimesN_OnlineParam} {}
+    : onlineParamsList{&NewUserAdsCountOnlineParams(), &IV1_PerM_OnlineParam(),  &IV1_MinTimeL_OnlineParam(),
+                       &IV1_PreTimesN_OnlineParam(),   &IV2_PerM_OnlineParam(),  &IV2_MinTimeL_OnlineParam(),
+                       &IV2_PreTimesN_OnlineParam()} {}
 
 void StaticOnlineParams::InitData() {
-    onlineParamsList.push_back(&NewUserRVCountOnlineParams);
-    onlineParamsList.push_back(&NewUserPassXLevelOnlineParams);
-    onlineParamsList.push_back(&AuthenticationOnlineParams);
+    onlineParamsList.push_back(&NewUserRVCountOnlineParams());
+    onlineParamsList.push_back(&NewUserPassXLevelOnlineParams());
+    onlineParamsList.push_back(&AuthenticationOnlineParams());
 }
 
 void StaticOnlineParams::InitAllGameParams() {
@@ -39,12 +39,4 @@ void StaticOnlineParams::SaveOnlineValue2Local(std::string_view _key, std::strin
 
 std::string StaticOnlineParams::GetOnlineValueFromLocal(std::string_view _key, std::string_view _defaultValue) {
     return VashelUtils::GetStoreStringByKey(_key, _defaultValue);
-}
-
-void StaticOnlineParams::ResetForTests() {
-    for (VashelOnlineParam* param :
-         {&NewUserAdsCountOnlineParams, &IV1_PreTimesN_OnlineParam, &IV1_PerM_OnlineParam, &IV1_MinTimeL_OnlineParam,
-          &IV2_PreTimesN_OnlineParam, &IV2_PerM_OnlineParam, &IV2_MinTimeL_OnlineParam, &NewUserRVCountOnlineParams,
-          &NewUserPassXLevelOnlineParams, &AuthenticationOnlineParams})
-        param->InitValue(param->builtInDefault());
 }

@@ -250,9 +250,9 @@ bool VashelAdManager::IncreateVideoAndIntersitialShowCount(bool _video) {
     const int total = VashelUtils::GetStoreIntByKey(StaticStringsStore::VideoShowCount, 0) +
                       VashelUtils::GetStoreIntByKey(StaticStringsStore::IntersitialShowCount, 0);
     Log::Info("激励视频+插屏次数：" + std::to_string(total) + ", rv onlineCount : " +
-              StaticOnlineParams::NewUserRVCountOnlineParams.DefaultValue() + " , iv onlineCount : " +
-              StaticOnlineParams::NewUserAdsCountOnlineParams.DefaultValue());
-    const int needed = StaticOnlineParams::NewUserAdsCountOnlineParams.IntValue();
+              StaticOnlineParams::NewUserRVCountOnlineParams().DefaultValue() + " , iv onlineCount : " +
+              StaticOnlineParams::NewUserAdsCountOnlineParams().DefaultValue());
+    const int needed = StaticOnlineParams::NewUserAdsCountOnlineParams().IntValue();
     if (total < needed) return false;
     if (VashelUtils::IfFirstCheckStore(StaticStringsStore::HasTenjinUploadADSCount)) {
         Log::Info("新用户广告展示次数达到" + std::to_string(needed) + "次，上报 new_user_ads_count");

@@ -8,13 +8,18 @@
 #include "publisher/IVashelAdInterface.hpp"
 #include "publisher/VashelSingletonComponent.hpp"
 #include "publisher/VashelVideoPlace.hpp"
+#include "platform/RunState.hpp"
 
 class VashelAdManager : public VashelSingletonComponent<VashelAdManager> {
 public:
     static constexpr std::string_view kTypeName = "VashelAdManager";
     std::string_view TypeName() const override { return kTypeName; }
 
-    static inline bool isCurrCanShowBanner = true;
+    // Kept by the run, so a new run starts from these.
+    struct RunValues {
+        bool isCurrCanShowBanner = true;
+    };
+    static bool& isCurrCanShowBanner() { return RunState::Current().Part<RunValues>().isCurrCanShowBanner; }
     static constexpr int RETRY_TIMES_COUNT = 3;
     // Automatic reloads left per kind.
     int m_bannerRetryTimes = RETRY_TIMES_COUNT;

@@ -14,7 +14,7 @@ namespace {
 
 using IVType = VashelSDKManager::IVType;
 
-double GameSeconds() { return Time::time; }
+double GameSeconds() { return Time::time(); }
 
 std::function<double()>& Clock() {
     static std::function<double()> clock = GameSeconds;
@@ -33,11 +33,11 @@ struct Pacing {
 
 Pacing PacingOf(VashelInterstitialTimer& timer, IVType type) {
     if (type == IVType::IV1)
-        return {StaticOnlineParams::IV1_PreTimesN_OnlineParam, StaticOnlineParams::IV1_PerM_OnlineParam,
-                StaticOnlineParams::IV1_MinTimeL_OnlineParam,  StaticStringsStore::IV1ReachTimes,
+        return {StaticOnlineParams::IV1_PreTimesN_OnlineParam(), StaticOnlineParams::IV1_PerM_OnlineParam(),
+                StaticOnlineParams::IV1_MinTimeL_OnlineParam(),  StaticStringsStore::IV1ReachTimes,
                 StaticStringsStore::HasFirstShowIV1,           timer.IV1Times};
-    return {StaticOnlineParams::IV2_PreTimesN_OnlineParam, StaticOnlineParams::IV2_PerM_OnlineParam,
-            StaticOnlineParams::IV2_MinTimeL_OnlineParam,  StaticStringsStore::IV2ReachTimes,
+    return {StaticOnlineParams::IV2_PreTimesN_OnlineParam(), StaticOnlineParams::IV2_PerM_OnlineParam(),
+            StaticOnlineParams::IV2_MinTimeL_OnlineParam(),  StaticStringsStore::IV2ReachTimes,
             StaticStringsStore::HasFirstShowIV2,           timer.IV2Times};
 }
 

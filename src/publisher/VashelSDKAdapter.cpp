@@ -7,13 +7,15 @@
 #include "publisher/NorvikAndroidAdManager.hpp"
 #include "publisher/NorvikUniversalFunc.hpp"
 #include "publisher/VashelText.hpp"
+#include "platform/RunState.hpp"
 
 namespace {
 
-std::unique_ptr<VashelSDKAdapter>& Single() {
-    static std::unique_ptr<VashelSDKAdapter> adapter;
-    return adapter;
-}
+// One adapter per run: its listeners sit in the run's native bridge slots.
+struct Adapter {
+    std::unique_ptr<VashelSDKAdapter> adapter;
+};
+std::unique_ptr<VashelSDKAdapter>& Single() { return RunState::Current().Part<Adapter>().adapter; }
 
 // Runs a copy of a stored callback: the callback may store its successor while it runs.
 template <class Callback, class... Args>
@@ -30,8 +32,6 @@ VashelSDKAdapter& VashelSDKAdapter::Instance() {
     return *Single();
 }
 
-void VashelSDKAdapter::ResetForTests() { Single().reset(); }
-
 void VashelSDKAdapter::Init() {
     Log::Info("[VashelSDKAdapter] init android");
     RegisterEvents();
@@ -40,23 +40,23 @@ void VashelSDKAdapter::Init() {
 
 void VashelSDKAdapter::RegisterEvents() {
     using F = NorvikUniversalFunc;
-    F::onSetInterstitialListener_onAdLoaded += [this] { RunStored(m_intersitialLoadCallback, true); };
-    F::onSetInterstitialListener_onAdFailedToLoad += [this] { RunStored(m_intersitialLoadCallback, false); };
-    F::onSetInterstitialListener_onShowSuccess += [this] {
+    F::onSetInterstitialListener_onAdLoaded() += [this] { RunStored(m_intersitialLoadCallback, true); };
+    F::onSetInterstitialListener_onAdFailedToLoad() += [this] { RunStored(m_intersitialLoadCallback, false); };
+    F::onSetInterstitialListener_onShowSuccess() += [this] {
         Log::Info("[VashelSDKAdapter]: Interstitial ad show.");
         RunStored(m_intersitialShowCallback, VashelIntersitialStatus::SHOW);
     };
-    F::onSetInterstitialListener_onShowFailed += [this] { RunStored(m_intersitialShowCallback, VashelIntersitialStatus::FAIL); };
-    F::onSetInterstitialListener_onAdClosed += [this] {
+    F::onSetInterstitialListener_onShowFailed() += [this] { RunStored(m_intersitialShowCallback, VashelIntersitialStatus::FAIL); };
+    F::onSetInterstitialListener_onAdClosed() += [this] {
         Log::Info("[VashelSDKAdapter]: Interstitial ad close.");
         RunStored(m_intersitialShowCallback, VashelIntersitialStatus::CLOSE);
     };
 
-    F::onSetRewardListener_onRewardedVideoAdLoaded += [this] { RunStored(m_videoLoadCallback, true); };
-    F::onSetRewardListener_onRewardedVideoAdFailedToLoad += [this] { RunStored(m_videoLoadCallback, false); };
-    F::onSetRewardListener_onRewardedVideoStarted += [this] { RunStored(m_videoShowCallback, VashelVideoStatus::SHOW); };
-    F::onSetRewardListener_onRewardedVideoAdPlayFail += [this] { RunStored(m_videoShowCallback, VashelVideoStatus::FAIL); };
-    F::onSetRewardListener_onRewardedVideoAdClosed += [this](const std::string& isReward) {
+    F::onSetRewardListener_onRewardedVideoAdLoaded() += [this] { RunStored(m_videoLoadCallback, true); };
+    F::onSetRewardListener_onRewardedVideoAdFailedToLoad() += [this] { RunStored(m_videoLoadCallback, false); };
+    F::onSetRewardListener_onRewardedVideoStarted() += [this] { RunStored(m_videoShowCallback, VashelVideoStatus::SHOW); };
+    F::onSetRewardListener_onRewardedVideoAdPlayFail() += [this] { RunStored(m_videoShowCallback, VashelVideoStatus::FAIL); };
+    F::onSetRewardListener_onRewardedVideoAdClosed() += [this](const std::string& isReward) {
         Log::Info("[VashelSDKAdapter]: reward ad close, isReward : " + isReward);
         if (!m_videoShowCallback) return;
         const VideoCallback callback = m_videoShowCallback;
@@ -68,19 +68,19 @@ void VashelSDKAdapter::RegisterEvents() {
         RunStored(m_bannerLoadCallback, true);
         m_bannerLoaded = true;
     };
-    F::onSetBannerListener_onAdLoaded += bannerLoaded;
-    F::onSetNativeBannerListener_onAdLoaded += bannerLoaded;
-    F::onSetBannerListener_onAdFailedToLoad += [this] { RunStored(m_bannerLoadCallback, false); };
-    F::onSetNativeBannerListener_onAdLoadFail += [this] {
+    F::onSetBannerListener_onAdLoaded() += bannerLoaded;
+    F::onSetNativeBannerListener_onAdLoaded() += bannerLoaded;
+    F::onSetBannerListener_onAdFailedToLoad() += [this] { RunStored(m_bannerLoadCallback, false); };
+    F::onSetNativeBannerListener_onAdLoadFail() += [this] {
         Log::Info("[VashelSDKAdapter] onNativeBannerAdLoadFail.");
         RunStored(m_bannerLoadCallback, false);
     };
 
-    F::onSetNativeListener_onAdLoaded += [this] {
+    F::onSetNativeListener_onAdLoaded() += [this] {
         Log::Info("[VashelSDKAdapter] onNativeAdLoaded ----");
         RunStored(m_nativeLoadCallback, true);
     };
-    F::onSetNativeListener_onAdFailedToLoad += [this] {
+    F::onSetNativeListener_onAdFailedToLoad() += [this] {
         Log::Info("[VashelSDKAdapter] onNativeAdLoadFail ----");
         RunStored(m_nativeLoadCallback, false);
     };

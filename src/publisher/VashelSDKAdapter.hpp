@@ -9,8 +9,6 @@ public:
 
     // The single adapter, made on first use.
     static VashelSDKAdapter& Instance();
-    // Drops the adapter with its stored callbacks (a new run in tests).
-    static void ResetForTests();
 
     bool m_bannerHasShowed = false;
     bool m_bannerLoaded = false;

@@ -65,11 +65,11 @@ void VashelSDKManager::PlayRewardAd(const std::string& adsKey, std::function<voi
 void VashelSDKManager::ShowOrHideBanner(bool _canShowBanner) {
     if (_canShowBanner) {
         Log::Info("这个场景要显示banner");
-        VashelAdManager::isCurrCanShowBanner = true;
+        VashelAdManager::isCurrCanShowBanner() = true;
         VashelAdManager::Instance().ForceReloadBanner();
     } else {
         Log::Info("这个场景要隐藏banner");
-        VashelAdManager::isCurrCanShowBanner = false;
+        VashelAdManager::isCurrCanShowBanner() = false;
         VashelAdManager::Instance().HideBanner(true);
     }
 }

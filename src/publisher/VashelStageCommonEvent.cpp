@@ -18,15 +18,15 @@ void Report(std::string_view event, int levelId) {
 }
 }  // namespace
 
-void VashelStageCommonEvent::SetBeginStageTime() { stageStartedTime = Time::time; }
+void VashelStageCommonEvent::SetBeginStageTime() { stageStartedTime = Time::time(); }
 
 int VashelStageCommonEvent::GetStageDeltaTime() {
     Log::Info("获取一关的时间间隔");
-    return static_cast<int>(std::ceil(Time::time - stageStartedTime - kRoundingSlack));
+    return static_cast<int>(std::ceil(Time::time() - stageStartedTime - kRoundingSlack));
 }
 
 void VashelStageCommonEvent::StageStartEvent(int _levelId) {
-    stageStartedTime = Time::time;
+    stageStartedTime = Time::time();
     Report(StaticStringsEvent::stage_start, _levelId);
 }
 

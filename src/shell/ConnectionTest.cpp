@@ -34,11 +34,11 @@ const char* ConnectionTest::WeakSignalMessage(SystemLanguage language) {
 
 void ConnectionTest::Start() {
     // A scene that holds a watcher may load again; the first one keeps watching for the whole run.
-    if (running_ && running_ != this) {
+    if (running_() && running_() != this) {
         gameObject().engine().Destroy(&gameObject());
         return;
     }
-    running_ = this;
+    running_() = this;
     GameObject* root = &gameObject();
     while (root->parent()) root = root->parent();
     gameObject().engine().DontDestroyOnLoad(root);
@@ -46,7 +46,7 @@ void ConnectionTest::Start() {
 }
 
 void ConnectionTest::OnDestroy() {
-    if (running_ == this) running_ = nullptr;
+    if (running_() == this) running_() = nullptr;
 }
 
 void ConnectionTest::Update() {

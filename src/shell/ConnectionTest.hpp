@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/Component.hpp"
+#include "platform/RunState.hpp"
 
 class TextComponent;
 enum class SystemLanguage;
@@ -31,7 +32,11 @@ public:
     void Fields(FieldVisitor& f) override;
 
 private:
-    static inline ConnectionTest* running_ = nullptr;
+    // Kept by the run, so a new run starts from these.
+    struct RunValues {
+        ConnectionTest* running_ = nullptr;
+    };
+    static ConnectionTest*& running_() { return RunState::Current().Part<RunValues>().running_; }
 };
 
 }  // namespace MirvoEditor

@@ -16,7 +16,7 @@ struct GameData {
     std::string bgm;        // sound resource path of the game's music
     std::string androidReviewURL;
     std::vector<LocalizeResource> localizeResources;
-    std::vector<LevelData> levelDatas;  // LevelManager::LevelNumber indexes it
+    std::vector<LevelData> levelDatas;  // LevelManager::LevelNumber() indexes it
 
     int levelCount() const { return static_cast<int>(levelDatas.size()); }
 

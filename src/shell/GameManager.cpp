@@ -22,7 +22,7 @@ GameManager* GameManager::Create(Engine& engine, std::filesystem::path levelFile
     engine.DontDestroyOnLoad(object);
     auto* manager = object->AddComponent<GameManager>();
     manager->levelFile_ = std::move(levelFile);
-    Instance = manager;
+    Instance() = manager;
     return manager;
 }
 
@@ -37,15 +37,15 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance() == this) Instance() = nullptr;
 }
 
 void GameManager::Setting() {
-    Time::targetFrameRate = kFrameRate;
+    Time::targetFrameRate() = kFrameRate;
     // The music waits for the native SDK's enter-game call; the action looks the manager up then, so
     // it does nothing once the manager is gone.
-    NorvikTools::onYSDK.push_back([] {
-        if (Instance) Audio::Get().PlayMusic(Instance->_gameData.bgm, 1.0f);
+    NorvikTools::onYSDK().push_back([] {
+        if (Instance()) Audio::Get().PlayMusic(Instance()->_gameData.bgm, 1.0f);
     });
     const float volume = _saveData.IsSoundEnabled() ? kSoundOnVolume : 0.0f;
     Audio::Get().SetMusicVolume(volume);

@@ -10,6 +10,7 @@
 #include "shell/GameData.hpp"
 #include "shell/PlayerProfileData.hpp"
 #include "shell/SaveData.hpp"
+#include "platform/RunState.hpp"
 
 class Engine;
 
@@ -23,8 +24,12 @@ public:
 
     static constexpr std::string_view DataPath = "SaveData";
 
+    // Kept by the run, so a new run starts from these.
+    struct RunValues {
+        GameManager* Instance = nullptr;
+    };
     // The single instance; null before Create and after its object is destroyed.
-    static inline GameManager* Instance = nullptr;
+    static GameManager*& Instance() { return RunState::Current().Part<RunValues>().Instance; }
 
     // Before the first scene: a new surviving object "GameManager" with this component in Instance.
     // With `levelFile` (--level-file) the game data's level list becomes the one level in that file.

@@ -48,10 +48,10 @@ GameHooks MakeGameHooks() {
     hooks.beforeFirstScene = [](Engine& engine, const AppOptions& options) {
         MirvoEditor::GameManager::Create(engine, options.levelFile);
         AnalyticsManager::Create();
-        SDKManagement::SDKManager::isDevelopmentBuild = options.dev;
+        SDKManagement::SDKManager::isDevelopmentBuild() = options.dev;
         SDKManagement::SDKManager::Create();
         // An author's level file is the game data's only level.
-        if (!options.levelFile.empty()) MirvoEditor::LevelManager::LevelNumber = 0;
+        if (!options.levelFile.empty()) MirvoEditor::LevelManager::LevelNumber() = 0;
         // Only a title reports start-up to the SDK; a run that begins anywhere else is past it.
         const bool startsAtTitle = options.scene.empty() && options.levelFile.empty()
                                        ? !engine.buildScenes().empty() && engine.buildScenes().front() == "Title"

@@ -25,12 +25,12 @@ void LoadSceneManager::Fields(FieldVisitor& f) {
 void LoadSceneManager::Start() { StartSequence(Load()); }
 
 int LoadSceneManager::StageNumberToLoad() {
-    const int index = LevelManager::LevelNumber;
-    if (!GameManager::Instance) {
+    const int index = LevelManager::LevelNumber();
+    if (!GameManager::Instance()) {
         Log::Error("LoadSceneManager: no GameManager holds the game data, so the stage number is not shown");
         return -1;
     }
-    const GameData& data = GameManager::Instance->GetGameData();
+    const GameData& data = GameManager::Instance()->GetGameData();
     if (index < 0 || index >= data.levelCount()) {
         Log::Error("LoadSceneManager: LevelNumber " + std::to_string(index) + " is not an index of the " +
                    std::to_string(data.levelCount()) + " levels of the game data, so the stage number is not shown");
@@ -43,7 +43,7 @@ Sequence LoadSceneManager::Load() {
     const int number = StageNumberToLoad();
     if (!loadSound.empty()) Audio::Get().PlayEffect(loadSound, 1.0f);
 
-    const LocalizeResource* bundle = GameManager::Instance ? GameManager::Instance->GetLocalizeResource() : nullptr;
+    const LocalizeResource* bundle = GameManager::Instance() ? GameManager::Instance()->GetLocalizeResource() : nullptr;
     if (bundle && titleLogo) titleLogo->sprite = bundle->titleLogoImage;
     if (bundle && stageNumber && number >= 0) stageNumber->text = bundle->stageText + std::to_string(number);
 
@@ -54,8 +54,8 @@ Sequence LoadSceneManager::Load() {
             if (object) object->SetActive(true);
     }
 
-    co_await Wait(LoadSetting::LoadTime);
-    SceneManager::LoadScene(LoadSetting::NextSceneID, false);
+    co_await Wait(LoadSetting::LoadTime());
+    SceneManager::LoadScene(LoadSetting::NextSceneID(), false);
 }
 
 }  // namespace MirvoEditor

@@ -33,7 +33,7 @@ public:
 
 private:
     Sequence Load();
-    // The stage number of LevelManager::LevelNumber's level, or -1 (logged) when there is none.
+    // The stage number of LevelManager::LevelNumber()'s level, or -1 (logged) when there is none.
     static int StageNumberToLoad();
 };
 

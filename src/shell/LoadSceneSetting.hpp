@@ -3,14 +3,20 @@
 #include <string>
 #include <utility>
 
+#include "platform/RunState.hpp"
+
 namespace MirvoEditor {
 
 struct LoadSceneSetting {
-    static inline std::string NextSceneName;
-    static inline float LoadTime = 0;
+    struct Values {
+        std::string NextSceneName;
+        float LoadTime = 0;
+    };
+    static std::string& NextSceneName() { return RunState::Current().Part<Values>().NextSceneName; }
+    static float& LoadTime() { return RunState::Current().Part<Values>().LoadTime; }
     static void SetLoadSetting(std::string name, float time) {
-        NextSceneName = std::move(name);
-        LoadTime = time;
+        NextSceneName() = std::move(name);
+        LoadTime() = time;
     }
 };
 

@@ -11,7 +11,7 @@ void PrototypeAction::Register() { ComponentTypes::Register<PrototypeAction>(); 
 void PrototypeAction::Fields(FieldVisitor& f) { f.Field("prototypeAction", prototypeAction); }
 
 void PrototypeAction::Start() {
-    if (GameManager::Instance && GameManager::Instance->GetGameData().isPrototype && !prototypeAction.empty())
+    if (GameManager::Instance() && GameManager::Instance()->GetGameData().isPrototype && !prototypeAction.empty())
         RunCalls(prototypeAction);
 }
 

@@ -25,7 +25,7 @@ void RewardButtonAnimation::Fields(FieldVisitor& f) {
 
 void RewardButtonAnimation::Update() {
     if (isAnimate) return;
-    scalingWaitTimer += Time::deltaTime;
+    scalingWaitTimer += Time::deltaTime();
     if (scalingWaitTimer <= scalingWaitTime) return;
     isAnimate = true;
     TweenSystem& tweens = gameObject().engine().tweens();

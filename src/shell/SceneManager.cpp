@@ -40,8 +40,10 @@ void SceneManager::LoadScene(SceneID nextScene, bool load) {
             return;
         }
         // Until the build has a loading screen, go straight to the scene it would have loaded.
-        static bool told = false;
-        if (!told) {
+        struct Told {
+            bool told = false;
+        };
+        if (bool& told = RunState::Current().Part<Told>().told; !told) {
             told = true;
             Log::Info("scene \"Load\" is not in the build: loading \"" + std::string(target) + "\" directly");
         }

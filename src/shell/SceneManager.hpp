@@ -2,6 +2,8 @@
 #pragma once
 #include <string_view>
 
+#include "platform/RunState.hpp"
+
 namespace MirvoEditor {
 
 // A scene's position in the build's scene list.
@@ -19,19 +21,23 @@ enum class SceneID : int {
 // The scene's name; empty for a value outside the enumeration.
 std::string_view SceneName(SceneID id);
 
-// What the loading screen shows next and for how long.
+// What the loading screen shows next and for how long, kept by the run.
 struct LoadSetting {
-    static inline SceneID NextSceneID = SceneID::Title;
-    static inline float LoadTime = 0;
+    struct Values {
+        SceneID NextSceneID = SceneID::Title;
+        float LoadTime = 0;
+    };
+    static SceneID& NextSceneID() { return RunState::Current().Part<Values>().NextSceneID; }
+    static float& LoadTime() { return RunState::Current().Part<Values>().LoadTime; }
     static void SetLoadSetting(SceneID sceneID, float time) {
-        NextSceneID = sceneID;
-        LoadTime = time;
+        NextSceneID() = sceneID;
+        LoadTime() = time;
     }
 };
 
 class SceneManager {
 public:
-    static inline int loadTime = 1;  // seconds the loading screen stays up
+    static constexpr int loadTime = 1;  // seconds the loading screen stays up
 
     // Loads `nextScene` at the end of the frame; with `load`, the loading screen comes first and loads
     // it after loadTime seconds.

@@ -18,7 +18,7 @@ constexpr Vec2 kBadgeOffset{80, -58};  // from the button's centre
 void StageSelectButton::Register() { ComponentTypes::Register<StageSelectButton>(); }
 
 void StageSelectButton::Initialize(int index, const Image* sprite, std::function<void(int)> onPointerClick) {
-    const int progress = GameManager::Instance ? GameManager::Instance->GetSaveData().Progress() : 0;
+    const int progress = GameManager::Instance() ? GameManager::Instance()->GetSaveData().Progress() : 0;
     gameObject().transform.localScale = {1, 1, 1};
     _index = index;
     _image = gameObject().AddComponent<ImageComponent>();

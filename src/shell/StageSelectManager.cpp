@@ -93,15 +93,15 @@ void StageSelectManager::Start() {
         Log::Error("scene \"" + scene + "\": StageSelectManager.stageButtons is not set, so no level can be chosen");
         return;
     }
-    if (!GameManager::Instance) {
+    if (!GameManager::Instance()) {
         Log::Error("StageSelectManager: no GameManager holds the game data, so the stage select stays empty");
         return;
     }
-    const GameData& data = GameManager::Instance->GetGameData();
+    const GameData& data = GameManager::Instance()->GetGameData();
     const int count = data.levelCount();
     maxPage = (count + kPerPage - 1) / kPerPage;
 
-    const int last = LevelManager::LevelNumber;
+    const int last = LevelManager::LevelNumber();
     currentPage = last == -1 ? 1 : PageOf(last) + 1;
     // A level number past the list (no level of this game data) must not open a page beyond the last.
     currentPage = std::clamp(currentPage, 1, std::max(maxPage, 1));
@@ -136,13 +136,13 @@ void StageSelectManager::UpdatePageButtons() {
 }
 
 void StageSelectManager::ShowSoundFace() {
-    if (!soundButton || !GameManager::Instance) return;
+    if (!soundButton || !GameManager::Instance()) return;
     auto* image = soundButton->GetComponent<ImageComponent>();
     if (!image) {
         Log::Error("StageSelectManager.soundButton " + soundButton->Path() + " has no Image to show on or off");
         return;
     }
-    image->sprite = GameManager::Instance->GetSaveData().IsSoundEnabled() ? on : off;
+    image->sprite = GameManager::Instance()->GetSaveData().IsSoundEnabled() ? on : off;
 }
 
 // ---- page turns ----
@@ -173,9 +173,9 @@ Sequence StageSelectManager::TurnPage(int direction) {
 // ---- buttons ----
 
 void StageSelectManager::TapStageButtons(int index) {
-    const int progress = GameManager::Instance ? GameManager::Instance->GetSaveData().Progress() : 0;
+    const int progress = GameManager::Instance() ? GameManager::Instance()->GetSaveData().Progress() : 0;
     if (index > progress || isAnimating) return;
-    LevelManager::LevelNumber = index;
+    LevelManager::LevelNumber() = index;
     // The final level is always preceded by its opening, which then continues to the level.
     if (index == kFinalLevelIndex) {
         SceneManager::LoadScene(SceneID::St30Opening, false);
@@ -193,7 +193,7 @@ void StageSelectManager::TapWebPageButton() { VashelUtils::OpenUrl(PublisherSett
 void StageSelectManager::TapPolicyButton() { VashelUtils::OpenUrl(PublisherSettings::Get().userAgreementUrl); }
 
 void StageSelectManager::TapSoundButton() {
-    GameManager* manager = GameManager::Instance;
+    GameManager* manager = GameManager::Instance();
     if (!manager) return;
     SaveData& save = manager->GetSaveData();
     save.SetIsSoundEnabled(!save.IsSoundEnabled());

@@ -15,7 +15,7 @@
 #include "platform/Device.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/Engine.hpp"
-#include "FreshRun.hpp"
+#include "platform/RunState.hpp"
 #include "e2e/RunScript.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
@@ -58,19 +58,14 @@ class GameSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterGameTypes();
-        Time::Reset();
         Log::SetQuiet(true);
-        Device::ResetForTests();
         Device::SetLanguageOverride("en");
-        ResetPublisherRunState();
         Trace::StartRecording();
     }
     void TearDown() override {
         Trace::StopRecording();
-        ResetPublisherRunState();
         AnalyticsJournal::Close();
         Log::SetQuiet(false);
-        Device::ResetForTests();
     }
     // Starts the level scene with one sample level as the game's only level, as `--level-file` does.
     void Start(const std::string& level, bool tutorialsDone = true, const std::string& ads = "fill") {
@@ -93,9 +88,10 @@ protected:
             if (line.find(text) != std::string::npos) return true;
         return false;
     }
-    SaveData& Save() { return GameManager::Instance->GetSaveData(); }
+    SaveData& Save() { return GameManager::Instance()->GetSaveData(); }
     std::string SaveFile() { return ReadFile(folder.path() / "SaveData").value_or(""); }
 
+    RunState run;  // a new run of the game: clock, device, settings, every run-wide value
     TempDataFolder folder;
     Engine engine;
 };
@@ -180,7 +176,7 @@ TEST_F(GameSceneTest, LunchBreakLeadsToTheRoofAndAwayByBalloon) {
                    "expect-active Canvas/Stage/Boss false\ntap 280,0\nwait 0.2\nexpect-active Button_L false\n"
                    "expect-active Button_R false\nwait 3\n"),
               "");
-    EXPECT_EQ(LevelManager::connectLevelNumber, 2) << "the roof is the chain's second part";
+    EXPECT_EQ(LevelManager::connectLevelNumber(), 2) << "the roof is the chain's second part";
     EXPECT_EQ(Play("wait 2\ntap -60,50\nwait 0.7\ntap " + std::string(kCloseItem) + "\ntap Button_R\nwait 0.5\n"
                    "drag " + kSlot1 + " 100,-30\nwait 1.2\nexpect-active Floater true\nwait 2.5\n"
                    "expect-active Window_GameClear true\n"),
@@ -203,7 +199,7 @@ TEST_F(GameSceneTest, HintsAreBoughtWithRewardedVideos) {
               "");
     EXPECT_EQ(Find("Canvas/UI/Panel_Hint/HintBox/Text_Hint")->GetComponent<TextComponent>()->text,
               "The boss looks tired. Something warm might help him relax…");
-    EXPECT_EQ(GameManager::Instance->tipNum, 1);
+    EXPECT_EQ(GameManager::Instance()->tipNum, 1);
     // A second hint video grants the answer as well.
     EXPECT_EQ(Play("tap Canvas/UI/Panel_Hint/Button_CloseHint\nexpect-active Panel_Hint false\nwait 3\ntap Button_Hint\n"
                    "wait 8\nexpect-active Panel_Hint true\nexpect-active AnswerCover false\n"),

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "FreshRun.hpp"
+#include "platform/RunState.hpp"
 #include "e2e/RunScript.hpp"
 #include "level/LevelManager.hpp"
 #include "platform/App.hpp"
@@ -47,21 +47,14 @@ class SelectSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterGameTypes();
-        Time::Reset();
         Log::SetQuiet(true);
-        Device::ResetForTests();
         Device::SetLanguageOverride("en");
-        ResetPublisherRunState();
-        LevelManager::LevelNumber = -1;
         Trace::StartRecording();
     }
     void TearDown() override {
         Trace::StopRecording();
-        ResetPublisherRunState();
         AnalyticsJournal::Close();
-        LevelManager::LevelNumber = -1;
         Log::SetQuiet(false);
-        Device::ResetForTests();
     }
     // Starts the game at the stage select with the game data's sample levels.
     void Start() {
@@ -85,6 +78,7 @@ protected:
     }
     std::string SaveFile() { return ReadFile(folder.path() / "SaveData").value_or(""); }
 
+    RunState run;  // a new run of the game: clock, device, settings, every run-wide value
     TempDataFolder folder;
     Engine engine;
 };
@@ -99,7 +93,7 @@ TEST_F(SelectSceneTest, FirstLevelThroughTheLoadingScreenAndBackWithItsBadge) {
                    "wait-scene Game 3\nframes 2\nexpect-text Text_Level Stage 1\n"),
               "");
     EXPECT_EQ(Resources::Get().LoadImage("Work2/Select/stage_coffee"),
-              GameManager::Instance->GetGameData().levelDatas[0]._stageSelectImage);
+              GameManager::Instance()->GetGameData().levelDatas[0]._stageSelectImage);
     EXPECT_EQ(Play(kClearCoffee), "");
     EXPECT_EQ(Play("tap Canvas/UI/Window_GameClear/Button_OtherStage\nwait-scene Select 2\nframes 2\n"
                    "expect-active Canvas/StageButtons/StageButton1/OK true\nexpect-text Text_Page 1 / 1\n"),
@@ -125,8 +119,8 @@ TEST_F(SelectSceneTest, NextAndRetryGoThroughTheLoadingScreenAndTheMenuLeadsBack
                    "expect-active Canvas/StageButtons/StageButton1/OK true\n"),
               "");
     EXPECT_EQ(Button(2)->Find("OK"), nullptr) << "the second level was lost, not cleared";
-    EXPECT_EQ(LevelManager::LevelNumber, 1);
-    EXPECT_EQ(GameManager::Instance->GetSaveData().Progress(), 1);
+    EXPECT_EQ(LevelManager::LevelNumber(), 1);
+    EXPECT_EQ(GameManager::Instance()->GetSaveData().Progress(), 1);
 }
 
 TEST_F(SelectSceneTest, SoundToggleAndLinkButtons) {

@@ -166,12 +166,12 @@ TEST_P(ClearTest, ClearSavesProgressThenMovesOn) {
     level._stageNumber = c.stageNumber;
     level._stageObjects = {MakeObject("Exit", {0, 0}, {List(T::タップ, {Clear()})})};
     Play(level);
-    LevelManager::connectLevelNumber = 3;
+    LevelManager::connectLevelNumber() = 3;
 
     Tap(Centre(FindObject("Exit")->gameObject()));
     EXPECT_TRUE(manager->_isGameEnd);
-    EXPECT_EQ(LevelManager::connectLevelNumber, 1);
-    EXPECT_EQ(GameManager::Instance->GetSaveData().Progress(), c.stageNumber);
+    EXPECT_EQ(LevelManager::connectLevelNumber(), 1);
+    EXPECT_EQ(GameManager::Instance()->GetSaveData().Progress(), c.stageNumber);
     const bool asked = Logged("PlayInterstitialAd") || Logged("time too short, can't show iv");
     EXPECT_EQ(asked, c.interstitial);
 
@@ -200,20 +200,20 @@ TEST_F(LevelManagerTest, ClearNeverLowersProgress) {
     level._stageNumber = 2;
     level._startEventContainers = {Clear()};
     Play(level);
-    GameManager::Instance->GetSaveData().SetProgress(9);
+    GameManager::Instance()->GetSaveData().SetProgress(9);
     manager->GameClear(nullptr);
-    EXPECT_EQ(GameManager::Instance->GetSaveData().Progress(), 9);
+    EXPECT_EQ(GameManager::Instance()->GetSaveData().Progress(), 9);
 }
 
 TEST_F(LevelManagerTest, FailLeavesProgressAndChain) {
     LevelData level;
     level._stageNumber = 4;
     Play(level);
-    LevelManager::connectLevelNumber = 2;
+    LevelManager::connectLevelNumber() = 2;
     manager->GameOver(nullptr);
     EXPECT_TRUE(manager->_isGameEnd);
-    EXPECT_EQ(LevelManager::connectLevelNumber, 2);
-    EXPECT_EQ(GameManager::Instance->GetSaveData().Progress(), 0);
+    EXPECT_EQ(LevelManager::connectLevelNumber(), 2);
+    EXPECT_EQ(GameManager::Instance()->GetSaveData().Progress(), 0);
 }
 
 TEST_F(LevelManagerTest, NextStageRoutes) {
@@ -221,11 +221,11 @@ TEST_F(LevelManagerTest, NextStageRoutes) {
     level._stageNumber = 29;
     Play(level);
 
-    GameManager::Instance->tipNum = 1;
-    LevelManager::LevelNumber = 5;  // not the last index of the game data
+    GameManager::Instance()->tipNum = 1;
+    LevelManager::LevelNumber() = 5;  // not the last index of the game data
     manager->NextStage();
-    EXPECT_EQ(LevelManager::LevelNumber, 6);
-    EXPECT_EQ(GameManager::Instance->tipNum, 0);
+    EXPECT_EQ(LevelManager::LevelNumber(), 6);
+    EXPECT_EQ(GameManager::Instance()->tipNum, 0);
     EXPECT_EQ(RequestedScene(), "St30Opening");
 }
 
@@ -233,9 +233,9 @@ TEST_F(LevelManagerTest, NextStageFromTheLastLevelGoesBackToTheList) {
     LevelData level;
     level._stageNumber = 1;
     Play(level);
-    LevelManager::connectLevelNumber = 2;
+    LevelManager::connectLevelNumber() = 2;
     manager->NextStage();  // index 0 of a one-level list
-    EXPECT_EQ(LevelManager::connectLevelNumber, 1);
+    EXPECT_EQ(LevelManager::connectLevelNumber(), 1);
     EXPECT_EQ(RequestedScene(), "Select");
 }
 
@@ -243,17 +243,17 @@ TEST_F(LevelManagerTest, RetryGoesThroughTheLoadingScreenAndKeepsTheChain) {
     LevelData level;
     level._stageNumber = 3;
     Play(level);
-    LevelManager::connectLevelNumber = 2;
-    GameManager::Instance->tipNum = 1;
+    LevelManager::connectLevelNumber() = 2;
+    GameManager::Instance()->tipNum = 1;
     manager->GameRetry(true);
     EXPECT_TRUE(Logged("PlayInterstitialAd") || Logged("time too short, can't show iv"));
-    EXPECT_EQ(LoadSetting::NextSceneID, SceneID::Game);
-    EXPECT_EQ(LoadSetting::LoadTime, 1.0f);
+    EXPECT_EQ(LoadSetting::NextSceneID(), SceneID::Game);
+    EXPECT_EQ(LoadSetting::LoadTime(), 1.0f);
     EXPECT_EQ(RequestedScene(), engine.HasScene("Load") ? "Load" : "Game");
-    EXPECT_EQ(LevelManager::LevelNumber, 0);
-    EXPECT_FALSE(LevelManager::_nextLevelData.has_value());
-    EXPECT_EQ(LevelManager::connectLevelNumber, 2) << "left as it is, as the level manager's rules say";
-    EXPECT_EQ(GameManager::Instance->tipNum, 1) << "a retry keeps the hint count";
+    EXPECT_EQ(LevelManager::LevelNumber(), 0);
+    EXPECT_FALSE(LevelManager::_nextLevelData().has_value());
+    EXPECT_EQ(LevelManager::connectLevelNumber(), 2) << "left as it is, as the level manager's rules say";
+    EXPECT_EQ(GameManager::Instance()->tipNum, 1) << "a retry keeps the hint count";
 }
 
 TEST_F(LevelManagerTest, ConnectedStageIsLookedUpUnderLevelDatas) {
@@ -266,14 +266,14 @@ TEST_F(LevelManagerTest, ConnectedStageIsLookedUpUnderLevelDatas) {
 
     manager->NextConnectStage("NoSuchLevel");
     EXPECT_TRUE(Logged("指定したステージが存在しません"));
-    EXPECT_EQ(LevelManager::connectLevelNumber, 1);
-    EXPECT_FALSE(LevelManager::_nextLevelData.has_value());
+    EXPECT_EQ(LevelManager::connectLevelNumber(), 1);
+    EXPECT_FALSE(LevelManager::_nextLevelData().has_value());
     EXPECT_FALSE(engine.sceneLoadPending());
 
     manager->NextConnectStage("LevelCoreTestPart2");
-    EXPECT_EQ(LevelManager::connectLevelNumber, 2);
-    ASSERT_TRUE(LevelManager::_nextLevelData.has_value());
-    EXPECT_EQ(LevelManager::_nextLevelData->_stageNumber, 8);
+    EXPECT_EQ(LevelManager::connectLevelNumber(), 2);
+    ASSERT_TRUE(LevelManager::_nextLevelData().has_value());
+    EXPECT_EQ(LevelManager::_nextLevelData()->_stageNumber, 8);
 }
 
 TEST_F(LevelManagerTest, NoLevelChosenBuildsNothing) {
@@ -316,7 +316,7 @@ TEST_F(LevelManagerTest, HintPanelWithoutAVideoShowsTheErrorPanel) {
     EXPECT_FALSE(hint->activeSelf());
     EXPECT_TRUE(manager->error_Panel->activeSelf());
     EXPECT_TRUE(Logged("PlayRewardAd -----  adsKey:GetTip"));
-    EXPECT_EQ(GameManager::Instance->tipNum, 0);
+    EXPECT_EQ(GameManager::Instance()->tipNum, 0);
 }
 
 // Design event names of the hint and answer buttons, and the progression name at start.
@@ -334,8 +334,8 @@ TEST_P(TrackingTest, NamesCarryTheStageAndThePart) {
     LevelData level;
     level._stageNumber = c.stageNumber;
     if (c.connectPart != 0) {
-        LevelManager::_nextLevelData = level;
-        LevelManager::connectLevelNumber = c.connectPart;
+        LevelManager::_nextLevelData() = level;
+        LevelManager::connectLevelNumber() = c.connectPart;
     }
     Play(level);
     if (c.answer) {

@@ -145,16 +145,10 @@ void WritePng(const std::filesystem::path& file, Vec2 size) {
 }  // namespace
 
 LevelFixture::LevelFixture() : root(FreshRoot()) {
-    Time::Reset();
     DataFolder::SetPath(root / "data");
-    SettingsStore::SetCurrent(store.get());
+    run.settings = store.get();
     Resources::Get().AddRootFront(root / "resources");
-    StaticOnlineParams::ResetForTests();
-    DesignService::ResetForTests();
     DesignService::Initialize("test", "game-key", "secret-key");
-    LevelManager::LevelNumber = -1;
-    LevelManager::connectLevelNumber = 1;
-    LevelManager::_nextLevelData.reset();
     Log::SetQuiet(true);
     Trace::StartRecording();
 }
@@ -162,10 +156,6 @@ LevelFixture::LevelFixture() : root(FreshRoot()) {
 LevelFixture::~LevelFixture() {
     Trace::StopRecording();
     Log::SetQuiet(false);
-    LevelManager::LevelNumber = -1;
-    LevelManager::connectLevelNumber = 1;
-    LevelManager::_nextLevelData.reset();
-    SettingsStore::SetCurrent(nullptr);
     DataFolder::SetPath({});
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
@@ -209,7 +199,7 @@ void LevelFixture::Play(const LevelData& level) {
     manager->_stage = stage;
     manager->_uiCanvas = uiCanvas;
     manager->_itemBar = itemBar;
-    LevelManager::LevelNumber = 0;
+    LevelManager::LevelNumber() = 0;
     Frames(1);
 }
 

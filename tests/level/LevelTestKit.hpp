@@ -14,6 +14,7 @@
 #include "level/EventResources.hpp"
 #include "level/LevelData.hpp"
 #include "platform/Engine.hpp"
+#include "platform/RunState.hpp"
 #include "platform/SettingsStore.hpp"
 
 class GameObject;
@@ -76,6 +77,7 @@ protected:
     // The scene the level asked for: loaded at the end of the frame, or refused for a scene the build lacks.
     std::string RequestedScene();
 
+    RunState run;                // a new run: clock, settings, the level's and the publisher's values
     std::filesystem::path root;  // data folder, resource root and level files
     std::unique_ptr<SettingsStore> store = SettingsStore::OpenInMemory();
     Engine engine;

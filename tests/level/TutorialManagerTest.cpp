@@ -30,7 +30,7 @@ protected:
         RegisterGameTypes();
         Time::Reset();
         Log::SetQuiet(true);
-        LevelManager::LevelNumber = -1;
+        LevelManager::LevelNumber() = -1;
         GameManager::Create(engine);
         engine.Frame(kFrame);  // the game manager loads the (fresh) save data
         // The element the buttons' own handlers show, so a test sees that they still run.
@@ -65,7 +65,7 @@ protected:
     }
     // The tutorial component of a level visit at `levelNumber`, started on the next frame.
     TutorialManager& Begin(int levelNumber) {
-        LevelManager::LevelNumber = levelNumber;
+        LevelManager::LevelNumber() = levelNumber;
         GameObject* object = engine.CreateObject("TutorialManager");
         object->SetActive(false);
         tutorial = object->AddComponent<TutorialManager>();
@@ -94,7 +94,7 @@ protected:
         return std::any_of(calls.begin(), calls.end(), [&](const BoundCall& c) { return c.name == name; });
     }
     static bool Shown(GameObject* overlay) { return overlay->activeSelf(); }
-    SaveData& Save() { return GameManager::Instance->GetSaveData(); }
+    SaveData& Save() { return GameManager::Instance()->GetSaveData(); }
 
     TempDataFolder folder;
     Engine engine;

@@ -219,7 +219,7 @@ protected:
     void SetUp() override {
         UIHandlerTest::SetUp();
         Device::SetLanguageOverride("en");
-        LevelManager::LevelNumber = -1;  // the level manager builds nothing
+        LevelManager::LevelNumber() = -1;  // the level manager builds nothing
         GameManager::Create(engine);
         levelManager = engine.CreateObject("LevelManager")->AddComponent<LevelManager>();
         engine.Frame(kFrame);
@@ -252,7 +252,7 @@ TEST_F(UIHandlerLocalizeTest, FillsTextsAndPicturesFromTheBundle) {
     ui->Localize(level);
     EXPECT_EQ(ui->_levelText->text, "Stage 1");
     EXPECT_EQ(ui->_hintText->text, "en hint");
-    EXPECT_EQ(ui->_hintText->font, GameManager::Instance->GetLocalizeResource()->font);
+    EXPECT_EQ(ui->_hintText->font, GameManager::Instance()->GetLocalizeResource()->font);
     EXPECT_EQ(ui->_nextImage1->sprite, Resources::Get().LoadImage("Localize/nextStageBtn_en"));
     EXPECT_EQ(ui->_hintButtonImage->gameObject().transform.Size(), ui->_hintButtonImage->sprite->nativeSize());
     ASSERT_EQ(button->onClick.size(), 1u);
@@ -261,7 +261,7 @@ TEST_F(UIHandlerLocalizeTest, FillsTextsAndPicturesFromTheBundle) {
 
 TEST_F(UIHandlerLocalizeTest, LastLevelsNextButtonLeadsBackToTheLevelList) {
     LevelData level;
-    level._stageNumber = GameManager::Instance->GetGameData().levelCount();
+    level._stageNumber = GameManager::Instance()->GetGameData().levelCount();
     ui->Localize(level);
     EXPECT_EQ(ui->_nextImage1->sprite, Resources::Get().LoadImage("Localize/otherStageBtn_en"));
     ASSERT_EQ(button->onClick.size(), 1u);

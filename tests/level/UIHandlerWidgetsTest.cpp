@@ -20,6 +20,7 @@
 #include "shell/RewardButtonAnimation.hpp"
 #include "shell/SoundButton.hpp"
 #include "shell/TempDataFolder.hpp"
+#include "platform/RunState.hpp"
 
 namespace MirvoEditor {
 namespace {
@@ -30,15 +31,12 @@ class WidgetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterGameTypes();
-        Time::Reset();
         Log::SetQuiet(true);
-        Device::ResetForTests();
         Trace::StartRecording();
     }
     void TearDown() override {
         Trace::StopRecording();
         Log::SetQuiet(false);
-        Device::ResetForTests();
     }
     void Run(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += kFrame) engine.Frame(kFrame);
@@ -48,6 +46,7 @@ protected:
         for (const std::string& line : Trace::Recorded()) count += line.find(text) != std::string::npos;
         return count;
     }
+    RunState run;  // a new run: clock, device, the publisher's values
     TempDataFolder folder;
     Engine engine;
 };
@@ -136,7 +135,6 @@ TEST_F(WidgetsTest, NetworkWatcherShowsTheOverlayWhileOfflineAndReportsOneReconn
     EXPECT_EQ(Traced("Recconect"), 1) << "sent once per run";
     EXPECT_TRUE(engine.LoadSceneNow("Sample"));
     EXPECT_EQ(engine.FindByName("Watcher"), watcher) << "one watcher for the whole run";
-    DesignService::ResetForTests();
     AnalyticsJournal::Close();
 }
 

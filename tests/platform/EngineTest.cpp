@@ -98,7 +98,7 @@ TEST_F(EngineTest, FixedStepsRunFiftyPerSecondWhateverTheFrameTimes) {
 TEST_F(EngineTest, LongStallIsCapped) {
     auto* r = engine.CreateObject("o")->AddComponent<Recorder>();
     engine.Frame(5.0f);
-    EXPECT_LE(Time::deltaTime, Time::maximumDeltaTime);
+    EXPECT_LE(Time::deltaTime(), Time::maximumDeltaTime);
     EXPECT_LE(r->fixedSteps, static_cast<int>(Time::maximumDeltaTime / 0.02f) + 1);
 }
 

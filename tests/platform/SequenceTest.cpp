@@ -15,23 +15,23 @@ public:
     bool flag = false;
 
     Sequence Timed() {
-        marks.push_back(Time::time);
+        marks.push_back(Time::time());
         co_await Wait(0.5f);
-        marks.push_back(Time::time);
+        marks.push_back(Time::time());
         co_await Wait(1.0f);
-        marks.push_back(Time::time);
+        marks.push_back(Time::time());
     }
     Sequence Child() {
         co_await Wait(0.25f);
-        marks.push_back(Time::time);
+        marks.push_back(Time::time());
     }
     Sequence Parent() {
         co_await Child();
         marks.push_back(-1);
         co_await Until([this] { return flag; });
-        marks.push_back(Time::time);
+        marks.push_back(Time::time());
         co_await NextFrame();
-        marks.push_back(static_cast<double>(Time::frameCount));
+        marks.push_back(static_cast<double>(Time::frameCount()));
     }
 };
 
@@ -67,7 +67,7 @@ TEST_F(SequenceTest, NestedSequenceAndConditions) {
     r->flag = true;
     Run(1);
     ASSERT_EQ(r->marks.size(), 3u);
-    const int64_t frame = Time::frameCount;
+    const int64_t frame = Time::frameCount();
     Run(3);
     ASSERT_EQ(r->marks.size(), 4u);
     EXPECT_EQ(r->marks[3], static_cast<double>(frame + 1));

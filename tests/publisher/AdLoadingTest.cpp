@@ -74,7 +74,7 @@ TEST_F(AdLoadingTest, InitLoadsAVideoThenAnInterstitialTwoSecondsLater) {
     VashelAdManager::Instance().Init();
     EXPECT_EQ(sdk.Count("preloadRewardAd"), 1);
     EXPECT_EQ(sdk.Count("preLoadInteraction"), 0);
-    while (Time::time < 1.9) Frames(1);
+    while (Time::time() < 1.9) Frames(1);
     EXPECT_EQ(sdk.Count("preLoadInteraction"), 0);
     Frames(12);
     EXPECT_EQ(sdk.Count("preLoadInteraction"), 1);

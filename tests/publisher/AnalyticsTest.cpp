@@ -99,9 +99,9 @@ TEST_F(AnalyticsTest, LogEventWithBothBits) {
 TEST_F(AnalyticsTest, StageReporterRoundsTheTimeUp) {
     EnterGame();
     VashelStageCommonEvent& stage = VashelStageCommonEvent::Instance();
-    Time::time = 100;
+    Time::time() = 100;
     stage.StageStartEvent(37);
-    Time::time = 112.2;
+    Time::time() = 112.2;
     stage.StageSuccessEvent(37);
     stage.StageTimeEvent(37);
     const auto events = TraceLines("event");
@@ -111,7 +111,7 @@ TEST_F(AnalyticsTest, StageReporterRoundsTheTimeUp) {
     EXPECT_EQ(events[1]["params"], (nlohmann::json{{"stage_level", "37"}}));
     EXPECT_EQ(events[2]["name"], "stage_time");
     EXPECT_EQ(events[2]["params"], (nlohmann::json{{"stage_level", "37"}, {"time_long", "13"}}));
-    Time::time = 130;
+    Time::time() = 130;
     EXPECT_EQ(stage.GetStageDeltaTime(), 30) << "whole seconds stay whole";
 }
 
@@ -247,8 +247,8 @@ TEST_F(AnalyticsManagerTest, EventsLandInTheJournal) {
 class SDKManagerTest : public PublisherFixture {
 protected:
     ~SDKManagerTest() override {
-        SDKManager::isDevelopmentBuild = false;
-        SDKManager::isTrackingOption = true;
+        SDKManager::isDevelopmentBuild() = false;
+        SDKManager::isTrackingOption() = true;
     }
 };
 
@@ -257,8 +257,8 @@ TEST_F(SDKManagerTest, TrackingIsOffOnlyInADevelopmentBuildWithTheOptionOff) {
         bool developmentBuild, trackingOption, tracking;
     } cases[] = {{false, false, true}, {false, true, true}, {true, true, true}, {true, false, false}};
     for (const auto& c : cases) {
-        SDKManager::isDevelopmentBuild = c.developmentBuild;
-        SDKManager::isTrackingOption = c.trackingOption;
+        SDKManager::isDevelopmentBuild() = c.developmentBuild;
+        SDKManager::isTrackingOption() = c.trackingOption;
         EXPECT_EQ(SDKManager::IsTracking(), c.tracking)
             << "development " << c.developmentBuild << ", option " << c.trackingOption;
     }

@@ -120,7 +120,7 @@ TEST_F(InterstitialTimerTest, IntervalRunsOnTheGameClock) {
     Frames(60);
     EXPECT_TRUE(timer.CanShow(IVType::IV1));
     timer.StartTimer();
-    EXPECT_DOUBLE_EQ(timer.startedTime, Time::time);
+    EXPECT_DOUBLE_EQ(timer.startedTime, Time::time());
 }
 
 TEST_F(InterstitialTimerTest, LogLinesOfTheFirstTwoPoints) {

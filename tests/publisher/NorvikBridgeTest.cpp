@@ -19,11 +19,11 @@ struct HandleCase {
 
 const HandleCase kHandles[] = {
     {"RemoteConfigActivated", NorvikTools::remoteConfigActivatedHandle,
-     [](std::function<void()> listener) { NorvikTools::onRemoteConfigHandler.push_back(std::move(listener)); }},
+     [](std::function<void()> listener) { NorvikTools::onRemoteConfigHandler().push_back(std::move(listener)); }},
     {"UserAgreementAgreed", NorvikTools::userAgreementAgreeHandle,
-     [](std::function<void()> listener) { NorvikTools::onAgreeHander.push_back(std::move(listener)); }},
+     [](std::function<void()> listener) { NorvikTools::onAgreeHander().push_back(std::move(listener)); }},
     {"PlayerAuthenticated", NorvikiOSAdManager::antiSuccessHandle,
-     [](std::function<void()> listener) { NorvikiOSAdManager::onAntiSuccessHander += std::move(listener); }},
+     [](std::function<void()> listener) { NorvikiOSAdManager::onAntiSuccessHander() += std::move(listener); }},
 };
 
 class NorvikHandleTest : public PublisherFixture, public ::testing::WithParamInterface<HandleCase> {};

@@ -19,16 +19,16 @@ protected:
 
 TEST_F(OnlineParamsTest, TenParametersWithTheirDefaults) {
     const std::vector<std::pair<VashelOnlineParam*, std::string>> expected = {
-        {&StaticOnlineParams::NewUserAdsCountOnlineParams, "NewUserAdsCount=10"},
-        {&StaticOnlineParams::IV1_PreTimesN_OnlineParam, "IV1_PreTimesN=1"},
-        {&StaticOnlineParams::IV1_PerM_OnlineParam, "IV1_PerM=1"},
-        {&StaticOnlineParams::IV1_MinTimeL_OnlineParam, "IV1_MinTimeL=15"},
-        {&StaticOnlineParams::IV2_PreTimesN_OnlineParam, "IV2_PreTimesN=1"},
-        {&StaticOnlineParams::IV2_PerM_OnlineParam, "IV2_PerM=2"},
-        {&StaticOnlineParams::IV2_MinTimeL_OnlineParam, "IV2_MinTimeL=15"},
-        {&StaticOnlineParams::NewUserRVCountOnlineParams, "NewUserRVCount=6"},
-        {&StaticOnlineParams::NewUserPassXLevelOnlineParams, "NewUserPassXLevel=15"},
-        {&StaticOnlineParams::AuthenticationOnlineParams, "Authentication=0"},
+        {&StaticOnlineParams::NewUserAdsCountOnlineParams(), "NewUserAdsCount=10"},
+        {&StaticOnlineParams::IV1_PreTimesN_OnlineParam(), "IV1_PreTimesN=1"},
+        {&StaticOnlineParams::IV1_PerM_OnlineParam(), "IV1_PerM=1"},
+        {&StaticOnlineParams::IV1_MinTimeL_OnlineParam(), "IV1_MinTimeL=15"},
+        {&StaticOnlineParams::IV2_PreTimesN_OnlineParam(), "IV2_PreTimesN=1"},
+        {&StaticOnlineParams::IV2_PerM_OnlineParam(), "IV2_PerM=2"},
+        {&StaticOnlineParams::IV2_MinTimeL_OnlineParam(), "IV2_MinTimeL=15"},
+        {&StaticOnlineParams::NewUserRVCountOnlineParams(), "NewUserRVCount=6"},
+        {&StaticOnlineParams::NewUserPassXLevelOnlineParams(), "NewUserPassXLevel=15"},
+        {&StaticOnlineParams::AuthenticationOnlineParams(), "Authentication=0"},
     };
     for (const auto& [param, text] : expected) {
         EXPECT_EQ(param->Key + "=" + param->DefaultValue(), text);
@@ -48,10 +48,10 @@ TEST_F(OnlineParamsTest, ListOrderAfterStartUp) {
 
 TEST_F(OnlineParamsTest, RemoteValueIsAdoptedOnEveryRead) {
     sdk.config = {{"IV1_PerM", "3"}};
-    EXPECT_EQ(StaticOnlineParams::IV1_PerM_OnlineParam.IntValue(), 3);
+    EXPECT_EQ(StaticOnlineParams::IV1_PerM_OnlineParam().IntValue(), 3);
     EXPECT_EQ(store->GetString("Vashel_IV1_PerM"), "3");
     EXPECT_EQ(EventCount("counting", "IV1_PerM_3"), 1);
-    StaticOnlineParams::IV1_PerM_OnlineParam.DefaultValue();
+    StaticOnlineParams::IV1_PerM_OnlineParam().DefaultValue();
     EXPECT_EQ(EventCount("counting", "IV1_PerM_3"), 2) << "re-reported on every read";
     int storedWrites = 0;
     for (const auto& line : TraceLines("prefs"))
@@ -62,23 +62,23 @@ TEST_F(OnlineParamsTest, RemoteValueIsAdoptedOnEveryRead) {
 TEST_F(OnlineParamsTest, CachedValuesApplyAtStartUp) {
     store->SetString("Vashel_IV1_MinTimeL", "30");
     StaticOnlineParams::Instance().InitAllGameParams();
-    EXPECT_EQ(StaticOnlineParams::IV1_MinTimeL_OnlineParam.FloatValue(), 30.0f);
-    EXPECT_EQ(StaticOnlineParams::IV1_PerM_OnlineParam.DefaultValue(), "1") << "no cache: the default stays";
+    EXPECT_EQ(StaticOnlineParams::IV1_MinTimeL_OnlineParam().FloatValue(), 30.0f);
+    EXPECT_EQ(StaticOnlineParams::IV1_PerM_OnlineParam().DefaultValue(), "1") << "no cache: the default stays";
     EXPECT_TRUE(Logged("[StaticOnlineParams] 初始化Umeng在线参数，本地缓存值key ：IV1_MinTimeL , value : 30"));
 }
 
 TEST_F(OnlineParamsTest, BulkRefreshAdoptsListedRemoteValues) {
     sdk.config = {{"IV2_PerM", "5"}, {"Unlisted", "9"}};
     StaticOnlineParams::Instance().parseGameOnlineConfig();
-    EXPECT_EQ(StaticOnlineParams::IV2_PerM_OnlineParam.defaultValue, "5");
+    EXPECT_EQ(StaticOnlineParams::IV2_PerM_OnlineParam().defaultValue, "5");
     EXPECT_EQ(EventCount("counting", "IV2_PerM_5"), 1);
     EXPECT_TRUE(Logged("[StaticOnlineParams] 拿到的Umeng在线参数， key ：IV2_PerM , value : 5"));
 }
 
 TEST_F(OnlineParamsTest, ValueThatIsNoNumberFallsBackToTheDefault) {
     sdk.config = {{"IV1_PreTimesN", "two"}, {"IV1_MinTimeL", "12.5s"}};
-    EXPECT_EQ(StaticOnlineParams::IV1_PreTimesN_OnlineParam.IntValue(), 1);
-    EXPECT_EQ(StaticOnlineParams::IV1_MinTimeL_OnlineParam.FloatValue(), 15.0f);
+    EXPECT_EQ(StaticOnlineParams::IV1_PreTimesN_OnlineParam().IntValue(), 1);
+    EXPECT_EQ(StaticOnlineParams::IV1_MinTimeL_OnlineParam().FloatValue(), 15.0f);
     bool named = false;
     for (const std::string& log : Logs()) named = named || log.find("\"IV1_PreTimesN\"") != std::string::npos;
     EXPECT_TRUE(named) << "the error names the parameter";
@@ -91,7 +91,7 @@ TEST_F(OnlineParamsTest, NumbersReadAsTheRuntimeReadsThem) {
     } whole[] = {{" 3", 3}, {"+3", 3}, {"4\n", 4}, {"-2", -2}, {"3 4", 1}, {"+-3", 1}, {"++3", 1}, {"+", 1}, {" ", 1}};
     for (const auto& c : whole) {
         sdk.config = {{"IV1_PerM", c.remote}};
-        EXPECT_EQ(StaticOnlineParams::IV1_PerM_OnlineParam.IntValue(), c.perM) << '"' << c.remote << '"';
+        EXPECT_EQ(StaticOnlineParams::IV1_PerM_OnlineParam().IntValue(), c.perM) << '"' << c.remote << '"';
     }
     const struct {
         const char* remote;
@@ -99,7 +99,7 @@ TEST_F(OnlineParamsTest, NumbersReadAsTheRuntimeReadsThem) {
     } real[] = {{"+12.5", 12.5f}, {" 7 ", 7.0f}, {"1e2", 100.0f}, {"nan", 15.0f}, {"inf", 15.0f}, {"1e99", 15.0f}};
     for (const auto& c : real) {
         sdk.config = {{"IV1_MinTimeL", c.remote}};
-        EXPECT_EQ(StaticOnlineParams::IV1_MinTimeL_OnlineParam.FloatValue(), c.minTime) << '"' << c.remote << '"';
+        EXPECT_EQ(StaticOnlineParams::IV1_MinTimeL_OnlineParam().FloatValue(), c.minTime) << '"' << c.remote << '"';
     }
 }
 

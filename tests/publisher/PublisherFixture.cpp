@@ -1,7 +1,6 @@
 // Shared test set-up for the publisher layer.
 #include "PublisherFixture.hpp"
 
-#include "FreshRun.hpp"
 
 #include <unistd.h>
 
@@ -61,13 +60,9 @@ std::filesystem::path FreshFolder() {
 
 PublisherFixture::PublisherFixture() : dataDir(FreshFolder()) {
     RegisterPublisherTypes();
-    Time::Reset();
-    Device::ResetForTests();
     DataFolder::SetPath(dataDir);
-    SettingsStore::SetCurrent(store.get());
+    run.settings = store.get();
     NorvikNativeSdk::SetCurrent(&sdk);
-    ResetPublisherRunState();
-    VashelAdManager::isCurrCanShowBanner = true;
     VashelInterstitialTimer::SetClock([this] { return clock; });
     VashelUtils::SetClockForTests([this] { return today; });
     Audio::Get().Resume();
@@ -81,10 +76,7 @@ PublisherFixture::~PublisherFixture() {
     if (NorvikNativeSdk::Current() == &sdk) NorvikNativeSdk::SetCurrent(nullptr);
     VashelInterstitialTimer::SetClock({});
     VashelUtils::SetClockForTests({});
-    VashelSDKAdapter::ResetForTests();
-    NorvikUniversalFunc::ClearAll();
     AnalyticsJournal::Close();
-    SettingsStore::SetCurrent(nullptr);
     DataFolder::SetPath({});
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);

@@ -40,8 +40,8 @@ protected:
         return answers;
     }
     void RunSeconds(double seconds) {
-        const double until = Time::time + seconds;
-        while (Time::time < until - 1e-6) Frames(1);
+        const double until = Time::time() + seconds;
+        while (Time::time() < until - 1e-6) Frames(1);
     }
     void OpenTheGate() {
         store->SetInt("Vashel_IV1ReachTimes", 5);
@@ -137,9 +137,9 @@ TEST_P(EnterGameTest, OncePerRun) {
     Install(Fill::Fill, GetParam().enterAtStart);
     int listenerRuns = 0;
     int64_t enteredAt = -1;
-    NorvikTools::onYSDK.push_back([&] {
+    NorvikTools::onYSDK().push_back([&] {
         ++listenerRuns;
-        enteredAt = Time::frameCount;
+        enteredAt = Time::frameCount();
     });
     for (int frame = 1; frame <= 30; ++frame) {
         if (frame == GetParam().titleStartsFrame) engine.CreateObject("Title")->AddComponent<FakeTitle>();

@@ -27,11 +27,11 @@ protected:
         RegisterGameTypes();
         Log::SetQuiet(true);
         Audio::Get().Close();
-        NorvikTools::onYSDK.clear();
-        Time::targetFrameRate = 30;
+        NorvikTools::onYSDK().clear();
+        Time::targetFrameRate() = 30;
     }
     void TearDown() override {
-        NorvikTools::onYSDK.clear();
+        NorvikTools::onYSDK().clear();
         Audio::Get().Close();
         Log::SetQuiet(false);
         Device::ResetForTests();
@@ -40,7 +40,7 @@ protected:
     GameManager& Started(std::filesystem::path levelFile = {}) {
         GameManager::Create(engine, std::move(levelFile));
         engine.Frame(1 / 60.f);
-        return *GameManager::Instance;
+        return *GameManager::Instance();
     }
 
     TempDataFolder folder;
@@ -49,16 +49,16 @@ protected:
 
 TEST_F(GameManagerTest, CreateMakesASurvivingObjectThatStartsOnTheFirstFrame) {
     GameManager::Create(engine);
-    ASSERT_NE(GameManager::Instance, nullptr);
-    EXPECT_FALSE(GameManager::Instance->isInitialized) << "start-up waits for the first frame";
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_FALSE(GameManager::Instance()->isInitialized) << "start-up waits for the first frame";
     GameObject* object = engine.FindByName("GameManager");
     ASSERT_NE(object, nullptr);
-    EXPECT_EQ(object->GetComponent<GameManager>(), GameManager::Instance);
+    EXPECT_EQ(object->GetComponent<GameManager>(), GameManager::Instance());
 
     engine.Frame(1 / 60.f);
-    EXPECT_TRUE(GameManager::Instance->isInitialized);
-    EXPECT_EQ(GameManager::Instance->GetGameData().levelCount(), 3) << "the game data's levels";
-    EXPECT_EQ(GameManager::Instance->tipNum, 0);
+    EXPECT_TRUE(GameManager::Instance()->isInitialized);
+    EXPECT_EQ(GameManager::Instance()->GetGameData().levelCount(), 3) << "the game data's levels";
+    EXPECT_EQ(GameManager::Instance()->tipNum, 0);
 
     std::string errors;
     ASSERT_FALSE(engine.buildScenes().empty());
@@ -68,19 +68,19 @@ TEST_F(GameManagerTest, CreateMakesASurvivingObjectThatStartsOnTheFirstFrame) {
 
 TEST_F(GameManagerTest, SettingAppliesFrameRateVolumesAndTheMusicHook) {
     GameManager& manager = Started();
-    EXPECT_EQ(Time::targetFrameRate, 60);
+    EXPECT_EQ(Time::targetFrameRate(), 60);
     EXPECT_FLOAT_EQ(Audio::Get().musicVolume(), 0.3f);
     EXPECT_FLOAT_EQ(Audio::Get().effectVolume(), 0.3f);
-    ASSERT_EQ(NorvikTools::onYSDK.size(), 1u);
+    ASSERT_EQ(NorvikTools::onYSDK().size(), 1u);
     EXPECT_TRUE(Audio::Get().currentMusic().empty()) << "the music waits for the enter-game call";
-    NorvikTools::onYSDK[0]();
+    NorvikTools::onYSDK()[0]();
     EXPECT_EQ(Audio::Get().currentMusic(), manager.GetGameData().bgm);
 
     manager.GetSaveData().SetIsSoundEnabled(false);
     manager.Setting();
     EXPECT_FLOAT_EQ(Audio::Get().musicVolume(), 0.0f);
     EXPECT_FLOAT_EQ(Audio::Get().effectVolume(), 0.0f);
-    EXPECT_EQ(NorvikTools::onYSDK.size(), 2u) << "each call adds one more action";
+    EXPECT_EQ(NorvikTools::onYSDK().size(), 2u) << "each call adds one more action";
 }
 
 TEST_F(GameManagerTest, StartUpReadsTheSaveFileAndTheDeviceLanguage) {
@@ -124,7 +124,7 @@ TEST_F(GameManagerTest, LevelFileReplacesTheLevelList) {
 
 TEST_F(GameManagerTest, PrototypeActionStaysIdleOutsideAPrototypeBuild) {
     Started();
-    ASSERT_FALSE(GameManager::Instance->GetGameData().isPrototype);
+    ASSERT_FALSE(GameManager::Instance()->GetGameData().isPrototype);
     auto* sample = engine.CreateObject("Sample")->AddComponent<EngineSample>();
     auto* action = engine.CreateObject("Prototype")->AddComponent<PrototypeAction>();
     BoundCall tap;
@@ -143,8 +143,8 @@ TEST_F(GameManagerTest, InstanceGoesWithItsObject) {
     Started();
     engine.Destroy(engine.FindByName("GameManager"));
     engine.Frame(1 / 60.f);
-    EXPECT_EQ(GameManager::Instance, nullptr);
-    EXPECT_NO_THROW(NorvikTools::onYSDK[0]()) << "the music action does nothing once the manager is gone";
+    EXPECT_EQ(GameManager::Instance(), nullptr);
+    EXPECT_NO_THROW(NorvikTools::onYSDK()[0]()) << "the music action does nothing once the manager is gone";
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         Trace::StopRecording();
-        LevelManager::LevelNumber = -1;
+        LevelManager::LevelNumber() = -1;
         Audio::Get().Close();
         Log::SetQuiet(false);
         Device::ResetForTests();
@@ -54,7 +54,7 @@ protected:
         levels = std::make_unique<LevelListRoot>(count);
         GameManager::Create(engine);
         engine.Frame(kFrame);
-        LevelManager::LevelNumber = levelNumber;
+        LevelManager::LevelNumber() = levelNumber;
         LoadSetting::SetLoadSetting(SceneID::Select, loadTime);
 
         GameObject* canvas = engine.CreateObject("Canvas");
@@ -69,7 +69,7 @@ protected:
         manager->st30Objects = {finalLook};
         engine.Frame(kFrame);
     }
-    const LocalizeResource& Bundle() const { return *GameManager::Instance->GetLocalizeResource(); }
+    const LocalizeResource& Bundle() const { return *GameManager::Instance()->GetLocalizeResource(); }
     int EffectsPlayed(const std::string& clip) const {
         int count = 0;
         for (const std::string& text : Trace::Recorded()) {
@@ -121,7 +121,7 @@ TEST_F(LoadSceneTest, OtherStagesKeepTheUsualLook) {
 TEST_F(LoadSceneTest, PlaysItsSoundOnceAndLoadsTheNextSceneAfterTheLoadTime) {
     Open(3, 0, "en", 1.5f);
     EXPECT_EQ(EffectsPlayed("Sound/s_stageStart"), 1);
-    while (Time::time < 1.45) engine.Frame(kFrame);
+    while (Time::time() < 1.45) engine.Frame(kFrame);
     EXPECT_EQ(engine.activeSceneName(), "") << "still loading";
     for (int i = 0; i < 6; ++i) engine.Frame(kFrame);
     EXPECT_EQ(engine.activeSceneName(), "Select");

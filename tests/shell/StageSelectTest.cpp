@@ -87,13 +87,13 @@ protected:
         Log::SetQuiet(true);
         Audio::Get().Close();
         Device::ResetForTests();
-        LevelManager::LevelNumber = -1;
+        LevelManager::LevelNumber() = -1;
         LoadSetting::SetLoadSetting(SceneID::Title, 0);
         Trace::StartRecording();
     }
     void TearDown() override {
         Trace::StopRecording();
-        LevelManager::LevelNumber = -1;
+        LevelManager::LevelNumber() = -1;
         Audio::Get().Close();
         Log::SetQuiet(false);
     }
@@ -105,7 +105,7 @@ protected:
         std::ofstream(folder.path() / "SaveData") << SaveFileText(progress, sound);
         GameManager::Create(engine);
         engine.Frame(kFrame);
-        ASSERT_EQ(GameManager::Instance->GetGameData().levelCount(), count);
+        ASSERT_EQ(GameManager::Instance()->GetGameData().levelCount(), count);
 
         GameObject* canvas = engine.CreateObject("Canvas");
         canvas->transform.SetSize(kCanvasSize);
@@ -119,7 +119,7 @@ protected:
         soundFace = manager->soundButton->AddComponent<ImageComponent>();
         manager->on = Resources::Get().LoadImage("UI/sound_on");
         manager->off = Resources::Get().LoadImage("UI/sound_off");
-        LevelManager::LevelNumber = lastLevel;
+        LevelManager::LevelNumber() = lastLevel;
         engine.Frame(kFrame);
     }
     void Run(float seconds) {
@@ -192,7 +192,7 @@ TEST_F(StageSelectTest, BuildsOneButtonPerLevelAtItsLayoutPlace) {
 
 struct PageCase {
     int count;
-    int lastLevel;  // LevelManager::LevelNumber on arrival
+    int lastLevel;  // LevelManager::LevelNumber() on arrival
     int page;
     const char* text;
     bool left, right;
@@ -258,28 +258,28 @@ TEST_F(StageSelectTest, LockedLevelsIgnoreTapsAndTheNextLevelPlaysThroughTheLoad
     Open(8, 2);
     Tap(3);
     Tap(7);
-    EXPECT_EQ(LevelManager::LevelNumber, -1) << "locked levels stay locked";
+    EXPECT_EQ(LevelManager::LevelNumber(), -1) << "locked levels stay locked";
     EXPECT_FALSE(engine.sceneLoadPending());
 
     Tap(2);
-    EXPECT_EQ(LevelManager::LevelNumber, 2);
-    EXPECT_EQ(LoadSetting::NextSceneID, SceneID::Game);
-    EXPECT_FLOAT_EQ(LoadSetting::LoadTime, 1.0f);
+    EXPECT_EQ(LevelManager::LevelNumber(), 2);
+    EXPECT_EQ(LoadSetting::NextSceneID(), SceneID::Game);
+    EXPECT_FLOAT_EQ(LoadSetting::LoadTime(), 1.0f);
     EXPECT_EQ(RequestedScene(), "Load");
 }
 
 TEST_F(StageSelectTest, AClearedLevelCanBePlayedAgain) {
     Open(8, 2);
     Tap(0);
-    EXPECT_EQ(LevelManager::LevelNumber, 0);
-    EXPECT_EQ(LoadSetting::NextSceneID, SceneID::Game);
+    EXPECT_EQ(LevelManager::LevelNumber(), 0);
+    EXPECT_EQ(LoadSetting::NextSceneID(), SceneID::Game);
 }
 
 TEST_F(StageSelectTest, TheThirtiethLevelPlaysItsOpeningFirst) {
     Open(30, 30, 29);
     Tap(29);
-    EXPECT_EQ(LevelManager::LevelNumber, 29);
-    EXPECT_EQ(LoadSetting::NextSceneID, SceneID::Title) << "not through the loading screen";
+    EXPECT_EQ(LevelManager::LevelNumber(), 29);
+    EXPECT_EQ(LoadSetting::NextSceneID(), SceneID::Title) << "not through the loading screen";
     EXPECT_EQ(RequestedScene(), "St30Opening");
 }
 
@@ -326,10 +326,10 @@ TEST_F(StageSelectTest, LevelTapsDuringAPageTurnAreIgnored) {
     Open(30, 30);
     manager->TapRightButton();
     Tap(1);
-    EXPECT_EQ(LevelManager::LevelNumber, -1);
+    EXPECT_EQ(LevelManager::LevelNumber(), -1);
     Run(1.05f);
     Tap(7);
-    EXPECT_EQ(LevelManager::LevelNumber, 7) << "a level of the new page, once it has arrived";
+    EXPECT_EQ(LevelManager::LevelNumber(), 7) << "a level of the new page, once it has arrived";
 }
 
 TEST_F(StageSelectTest, SoundToggleIsSavedAtOnce) {
@@ -386,7 +386,7 @@ TEST_F(StageSelectTest, LevelWithoutThumbnailGetsAPlainButtonAndAnError) {
     EXPECT_EQ(Button(1)->GetComponent<ImageComponent>()->sprite, nullptr);
     EXPECT_TRUE(Logged("level 2 (_stageNumber 2) has no _stageSelectImage"));
     Tap(0);
-    EXPECT_EQ(LevelManager::LevelNumber, 0) << "still playable";
+    EXPECT_EQ(LevelManager::LevelNumber(), 0) << "still playable";
 }
 
 }  // namespace

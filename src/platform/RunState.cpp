@@ -1,0 +1,42 @@
+// The current run and the parts it makes on first use.
+#include "platform/RunState.hpp"
+
+#include "platform/Audio.hpp"
+#include "platform/Resources.hpp"
+#include "platform/SettingsStore.hpp"
+
+namespace {
+RunState* current = nullptr;
+}  // namespace
+
+RunState::RunState() : previous_(current) { current = this; }
+
+RunState::~RunState() {
+    // Parts end first, while the run's services are still there; one that reaches the run as it ends
+    // finds a map it may use.
+    auto parts = std::move(parts_);
+    parts.clear();
+    parts_.clear();
+    if (current == this) current = previous_;
+}
+
+RunState& RunState::Current() {
+    if (current) return *current;
+    static RunState* process = new RunState();  // never ends: statics may reach it while the process exits
+    return *process;
+}
+
+Resources& RunState::resources() {
+    if (!resources_) resources_.reset(new Resources());
+    return *resources_;
+}
+
+Audio& RunState::audio() {
+    if (!audio_) audio_.reset(new Audio());
+    return *audio_;
+}
+
+SettingsStore& RunState::fallbackSettings() {
+    if (!fallbackSettings_) fallbackSettings_ = SettingsStore::OpenInMemory();
+    return *fallbackSettings_;
+}

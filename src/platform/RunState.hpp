@@ -1,0 +1,78 @@
+// The state of one run of the program: the clock, the device facts, the resources, the settings store,
+// audio, the engines, and the parts the game keeps between scenes. The run loop makes one and hands it
+// down; the static entry points (Time::time(), Device::reachable(), Audio::Get(), Resources::Get(),
+// SettingsStore::Current(), Engine::Current(), the game's own) are accessors onto the current one. A test
+// makes a fresh one to start from a new run.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Vec.hpp"
+
+class Audio;
+class Engine;
+class Resources;
+class SettingsStore;
+
+struct SafeArea {
+    float top = 0;     // canvas units hidden at the top (a notch)
+    float bottom = 0;  // and at the bottom
+};
+
+class RunState {
+public:
+    // Becomes the current run until it ends; the run that was current before becomes current again.
+    RunState();
+    ~RunState();
+    RunState(const RunState&) = delete;
+    RunState& operator=(const RunState&) = delete;
+
+    // The newest run that still exists; before any, one the process keeps for itself.
+    static RunState& Current();
+
+    struct Clock {
+        double time = 0.0;      // game seconds since start
+        float deltaTime = 0.0f;  // this frame's (capped) duration
+        int64_t frameCount = 0;
+        int targetFrameRate = 60;
+    };
+    struct DeviceFacts {
+        std::optional<std::string> languageOverride;
+        SafeArea safeArea{};
+        Vec2 screenSize{720, 1280};
+        bool reachable = true;
+        bool browserEnabled = false;
+        bool quitRequested = false;
+    };
+
+    Clock clock;
+    DeviceFacts device;
+    SettingsStore* settings = nullptr;  // the store the run loop opened; null: an in-memory one of the run's
+    std::vector<Engine*> engines;       // live engines in creation order (the last is the current one)
+
+    Resources& resources();
+    Audio& audio();
+    SettingsStore& fallbackSettings();
+
+    // A part of the run's state of a type the platform does not know (the game's values carried between
+    // scenes, the publisher layer's run-wide state): made on first use, ended with the run.
+    template <class T>
+    T& Part() {
+        std::shared_ptr<void>& slot = parts_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+private:
+    RunState* previous_ = nullptr;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<SettingsStore> fallbackSettings_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
+};
