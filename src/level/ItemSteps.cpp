@@ -4,6 +4,7 @@
 
 #include "level/EventSteps.hpp"
 #include "level/ItemObject.hpp"
+#include "level/LevelHost.hpp"
 #include "level/LevelManager.hpp"
 #include "level/PlayerObject.hpp"
 #include "level/StageItemData.hpp"
@@ -13,7 +14,6 @@
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
 #include "platform/Log.hpp"
-#include "shell/GameManager.hpp"
 
 namespace MirvoEditor::Steps {
 
@@ -46,9 +46,9 @@ void GetItem(StepContext& c) {
         return;
     }
     item->SetActive(true);
-    const GameManager* manager = GameManager::Instance();
-    if (manager && !manager->GetGameData().itemSound.empty() && c.levelManager._isGameStart)
-        Audio::Get().PlayEffect(manager->GetGameData().itemSound, 1.0f);
+    const LevelHost* host = LevelHost::Current();
+    if (host && !host->ItemSound().empty() && c.levelManager._isGameStart)
+        Audio::Get().PlayEffect(host->ItemSound(), 1.0f);
     c.levelManager.GetItem(item->ItemData()._sprite);
 }
 

@@ -2,12 +2,12 @@
 #include "level/LevelLoader.hpp"
 
 #include "level/LevelFile.hpp"
+#include "level/LevelHost.hpp"
 #include "platform/Log.hpp"
-#include "shell/GameManager.hpp"
 
 namespace MirvoEditor {
 
-const LevelData& LevelLoader::Load(int index) { return GameManager::Instance()->GetGameData().levelDatas.at(index); }
+const LevelData& LevelLoader::Load(int index) { return LevelHost::Current()->Level(index); }
 
 std::optional<LevelData> LevelLoader::Load(std::string_view path) {
     ContentFindings findings;

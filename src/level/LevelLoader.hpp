@@ -9,7 +9,7 @@ namespace MirvoEditor {
 
 class LevelLoader {
 public:
-    // Entry `index` of GameData.levelDatas; the caller keeps the index inside the list.
+    // Level `index` of the installed host's list; the caller keeps the index inside the list.
     static const LevelData& Load(int index);
     // The level asset at "LevelDatas/<path>", nothing when there is none; problems in the file are logged.
     static std::optional<LevelData> Load(std::string_view path);

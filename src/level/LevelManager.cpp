@@ -10,6 +10,7 @@
 #include "level/EventValidator.hpp"
 #include "level/IItemUseObject.hpp"
 #include "level/ItemObject.hpp"
+#include "level/LevelHost.hpp"
 #include "level/LevelGenerater.hpp"
 #include "level/LevelLoader.hpp"
 #include "level/PlayerObject.hpp"
@@ -26,9 +27,7 @@
 #include "publisher/VashelSDKManager.hpp"
 #include "publisher/VashelStageCommonEvent.hpp"
 #include "publisher/VashelUtils.hpp"
-#include "shell/GameManager.hpp"
-#include "shell/RewardButton.hpp"
-#include "shell/SceneManager.hpp"
+#include "widgets/RewardButton.hpp"
 
 namespace MirvoEditor {
 
@@ -90,12 +89,13 @@ bool LevelManager::LoadLevelData() {
         Log::Info("ステージが設定されていません。");
         return false;
     }
-    if (!GameManager::Instance()) {
+    const LevelHost* host = LevelHost::Current();
+    if (!host) {
         Log::Error("LevelManager: no GameManager holds the game data, so level " + std::to_string(LevelNumber()) +
                    " cannot be played");
         return false;
     }
-    const int count = GameManager::Instance()->GetGameData().levelCount();
+    const int count = host->LevelCount();
     if (LevelNumber() == 0 && count == 0) {
         Log::Info("ステージ何もありません");
         return false;
@@ -259,7 +259,8 @@ void LevelManager::SortObjects(const std::vector<StageObject*>& list) {
 }
 
 bool LevelManager::IsLastStage() const {
-    return GameManager::Instance() && _levelData._stageNumber == GameManager::Instance()->GetGameData().levelCount();
+    const LevelHost* host = LevelHost::Current();
+    return host && _levelData._stageNumber == host->LevelCount();
 }
 
 // ---- the level's end ----
@@ -273,14 +274,11 @@ void LevelManager::GameClear(const Image* image) {
         VashelSDKManager::Instance().LogEventByTenjin("New_User_pass_level");
     _isGameEnd = true;
     connectLevelNumber() = 1;
-    if (GameManager* manager = GameManager::Instance()) {
-        manager->GetSaveData().SetProgress(n);
-        manager->Save();
-    }
+    if (LevelHost* host = LevelHost::Current()) host->SaveProgress(n);
     if (n != kFirstLevel)
         VashelSDKManager::Instance().PlayInterstitialAd("level_end", {}, VashelSDKManager::IVType::IV1);
     if (n == kFinalLevel) {
-        SceneManager::LoadScene(SceneID::St30Ending, false);
+        Exit(LevelExit::Ending, false);
         return;
     }
     if (!_uiHandler) return;
@@ -308,26 +306,26 @@ void LevelManager::GameRetry(bool playAD) {
     if (playAD)
         VashelSDKManager::Instance().PlayInterstitialAd(
             "GameRetry", [] {}, VashelSDKManager::IVType::IV1);
-    SceneManager::LoadScene(SceneID::Game, true);
+    Exit(LevelExit::Level, true);
 }
 
 void LevelManager::GameExit() {
     connectLevelNumber() = 1;
-    if (GameManager::Instance()) GameManager::Instance()->tipNum = 0;
-    SceneManager::LoadScene(SceneID::Select, false);
+    if (LevelHost* host = LevelHost::Current()) host->SetTipCount(0);
+    Exit(LevelExit::Select, false);
 }
 
 void LevelManager::NextStage() {
     ++LevelNumber();
-    const int count = GameManager::Instance() ? GameManager::Instance()->GetGameData().levelCount() : 0;
+    const int count = LevelHost::Current() ? LevelHost::Current()->LevelCount() : 0;
     if (LevelNumber() == count) {
         GameExit();
     } else if (_levelData._stageNumber == kBeforeFinalLevel) {
-        SceneManager::LoadScene(SceneID::St30Opening, false);
+        Exit(LevelExit::FinalOpening, false);
     } else {
         GameRetry(false);
     }
-    if (GameManager::Instance()) GameManager::Instance()->tipNum = 0;
+    if (LevelHost* host = LevelHost::Current()) host->SetTipCount(0);
 }
 
 void LevelManager::NextConnectStage(const std::string& path) {
@@ -338,7 +336,7 @@ void LevelManager::NextConnectStage(const std::string& path) {
     }
     ++connectLevelNumber();
     _nextLevelData() = std::move(level);
-    SceneManager::LoadScene(SceneID::Game, false);
+    Exit(LevelExit::Level, false);
 }
 
 // ---- interface buttons ----
@@ -377,16 +375,16 @@ void LevelManager::ChangeUIActive(GameObject* element) {
 
 void LevelManager::OnHintVideoWatched(GameObject& hintPanel) {
     if (!_isPlayingEvent) ToggleElement(hintPanel);
-    GameManager* manager = GameManager::Instance();
-    if (!manager) return;
+    LevelHost* host = LevelHost::Current();
+    if (!host) return;
     // The first hint video opens the hint; every later one also grants the answer.
-    if (manager->tipNum != 0) {
+    if (host->TipCount() != 0) {
         RewardButton* answer = _uiHandler && _uiHandler->_watchVideoAnswerImage
                                    ? _uiHandler->_watchVideoAnswerImage->gameObject().GetComponent<RewardButton>()
                                    : nullptr;
         if (answer) RunCalls(answer->OnReward);
     } else {
-        ++manager->tipNum;
+        host->SetTipCount(host->TipCount() + 1);
     }
 }
 
@@ -402,5 +400,13 @@ void LevelManager::TrackingView(std::string_view what) {
 }
 
 void LevelManager::OpenRecommend() { VashelUtils::OpenMoreGames(); }
+
+void LevelManager::Exit(LevelExit exit, bool throughLoading) {
+    if (LevelHost* host = LevelHost::Current()) {
+        host->Open(exit, throughLoading);
+    } else {
+        Log::Error("LevelManager: no game installed to leave the level scene");
+    }
+}
 
 }  // namespace MirvoEditor

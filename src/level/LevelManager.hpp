@@ -10,6 +10,7 @@
 
 #include "level/EventResourceContainer.hpp"
 #include "level/ItemClamper.hpp"
+#include "level/LevelHost.hpp"
 #include "level/LevelData.hpp"
 #include "platform/Component.hpp"
 #include "platform/RunState.hpp"
@@ -116,6 +117,8 @@ private:
     Sequence RunEventFlow(EventQueue queue, std::function<void()> endAction);
     void TrackingView(std::string_view what);
     void ToggleElement(GameObject& element);
+    // Leaves the level scene through the installed host.
+    void Exit(LevelExit exit, bool throughLoading);
     // The hint video was watched: open the hint, and from the second video on grant the answer too.
     void OnHintVideoWatched(GameObject& hintPanel);
 

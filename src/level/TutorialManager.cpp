@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <string>
 
+#include "level/LevelHost.hpp"
 #include "level/LevelManager.hpp"
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
 #include "platform/Log.hpp"
-#include "shell/GameManager.hpp"
-#include "shell/SoundButton.hpp"
+#include "widgets/SoundButton.hpp"
 
 namespace MirvoEditor {
 
@@ -62,11 +62,10 @@ void TutorialManager::Fields(FieldVisitor& f) {
 }
 
 void TutorialManager::Start() {
-    GameManager* manager = GameManager::Instance();
-    if (!manager || manager->GetGameData().isPrototype) return;
-    const SaveData& save = manager->GetSaveData();
-    if (!save.IsTutorialWatch() && LevelManager::LevelNumber() == 0) StartSequence(StartTutorial());
-    if (!save.IsTutorial2Watch() && LevelManager::LevelNumber() == 1) StartTutorial2();
+    const LevelHost* host = LevelHost::Current();
+    if (!host || host->IsPrototype()) return;
+    if (!host->TutorialWatched(LevelTutorial::First) && LevelManager::LevelNumber() == 0) StartSequence(StartTutorial());
+    if (!host->TutorialWatched(LevelTutorial::Second) && LevelManager::LevelNumber() == 1) StartTutorial2();
 }
 
 void TutorialManager::Update() {
@@ -121,7 +120,7 @@ void TutorialManager::ViewTutorial3() {
 
 void TutorialManager::CloseTutorial3() {
     Show(_tutorial3Canvas, false);
-    if (GameManager::Instance()) GameManager::Instance()->GetSaveData().SetIsTutorialWatch(true);
+    if (LevelHost* host = LevelHost::Current()) host->SetTutorialWatched(LevelTutorial::First);
 }
 
 void TutorialManager::StartTutorial2() {
@@ -135,7 +134,7 @@ void TutorialManager::ViewTutorial4() {
 
 void TutorialManager::CloseTutorial4() {
     Show(_tutorial4Canvas, false);
-    if (GameManager::Instance()) GameManager::Instance()->GetSaveData().SetIsTutorial2Watch(true);
+    if (LevelHost* host = LevelHost::Current()) host->SetTutorialWatched(LevelTutorial::Second);
 }
 
 void TutorialManager::PointFromFirstItem(GameObject* nav, Vec3 target) {

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "level/LevelData.hpp"
+#include "level/LevelHost.hpp"
+#include "level/LocalizeResource.hpp"
 #include "level/LevelManager.hpp"
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
@@ -12,9 +14,8 @@
 #include "platform/Graphic.hpp"
 #include "platform/Log.hpp"
 #include "platform/Time.hpp"
-#include "shell/GameManager.hpp"
-#include "shell/NotchCanvasScaler.hpp"
-#include "shell/SoundButton.hpp"
+#include "widgets/NotchCanvasScaler.hpp"
+#include "widgets/SoundButton.hpp"
 
 namespace MirvoEditor {
 
@@ -116,13 +117,13 @@ void UIHandler::Initialize(const LevelData& levelData) {
 }
 
 void UIHandler::Localize(const LevelData& levelData) {
-    GameManager* manager = GameManager::Instance();
-    const LocalizeResource* res = manager ? manager->GetLocalizeResource() : nullptr;
+    const LevelHost* host = LevelHost::Current();
+    const LocalizeResource* res = host ? host->Language() : nullptr;
     if (!res) {
         Log::Error("UIHandler: no language bundle in the game data, the level screen keeps its scene texts");
         return;
     }
-    const int t = static_cast<int>(manager->GetLocalizeTarget());
+    const int t = static_cast<int>(host->LanguageTarget());
     const std::string* font = &res->font;
     auto entry = [t](const std::vector<std::string>& texts) {
         return t >= 0 && t < static_cast<int>(texts.size()) ? texts[t] : std::string();
@@ -159,8 +160,7 @@ void UIHandler::Localize(const LevelData& levelData) {
     SetSprite(_reviewDialog, res->reviewDialog);
     SetSprite(_reviewBtn, res->reviewButton);
 
-    const GameData& data = manager->GetGameData();
-    if (data.levelCount() == levelData._stageNumber && _nextImage1) {
+    if (host->LevelCount() == levelData._stageNumber && _nextImage1) {
         // The last level: "next" leads back to the level list.
         _nextImage1->sprite = res->otherStageButton;
         BoundCall exit;
@@ -170,7 +170,7 @@ void UIHandler::Localize(const LevelData& levelData) {
         if (exit.operation && exit.target) ReplaceClickHandlers(_nextImage1->gameObject(), exit);
         else Log::Error("UIHandler: no level manager in the scene for the last level's next button");
     }
-    if (data.isPrototype) {
+    if (host->IsPrototype()) {
         Hide(_hintImage);
         Hide(_hintButtonImage);
     }

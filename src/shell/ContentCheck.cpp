@@ -14,7 +14,7 @@
 #include "shell/DataManager.hpp"
 #include "shell/GameDataFile.hpp"
 #include "shell/GameSetup.hpp"
-#include "shell/LocalizeTarget.hpp"
+#include "level/LocalizeTarget.hpp"
 
 namespace fs = std::filesystem;
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "level/LevelData.hpp"
-#include "shell/LocalizeResource.hpp"
-#include "shell/LocalizeTarget.hpp"
+#include "level/LocalizeResource.hpp"
+#include "level/LocalizeTarget.hpp"
 
 namespace MirvoEditor {
 

@@ -7,6 +7,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Time.hpp"
 #include "publisher/NorvikTools.hpp"
+#include "shell/SceneManager.hpp"
 
 namespace MirvoEditor {
 
@@ -23,6 +24,7 @@ GameManager* GameManager::Create(Engine& engine, std::filesystem::path levelFile
     auto* manager = object->AddComponent<GameManager>();
     manager->levelFile_ = std::move(levelFile);
     Instance() = manager;
+    LevelHost::Install(manager);
     return manager;
 }
 
@@ -38,6 +40,7 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
     if (Instance() == this) Instance() = nullptr;
+    LevelHost::Uninstall(this);
 }
 
 void GameManager::Setting() {
@@ -60,6 +63,33 @@ void GameManager::ResetSave() {
     if (!_dataManager) return;
     _dataManager->ClearSaveData(_saveData);
     _dataManager->SaveSaveData(_saveData);
+}
+
+void GameManager::SaveProgress(int stageNumber) {
+    _saveData.SetProgress(stageNumber);
+    Save();
+}
+
+bool GameManager::TutorialWatched(LevelTutorial tutorial) const {
+    return tutorial == LevelTutorial::First ? _saveData.IsTutorialWatch() : _saveData.IsTutorial2Watch();
+}
+
+void GameManager::SetTutorialWatched(LevelTutorial tutorial) {
+    if (tutorial == LevelTutorial::First)
+        _saveData.SetIsTutorialWatch(true);
+    else
+        _saveData.SetIsTutorial2Watch(true);
+}
+
+void GameManager::Open(LevelExit exit, bool throughLoading) {
+    SceneID scene = SceneID::Game;
+    switch (exit) {
+        case LevelExit::Level: scene = SceneID::Game; break;
+        case LevelExit::Select: scene = SceneID::Select; break;
+        case LevelExit::FinalOpening: scene = SceneID::St30Opening; break;
+        case LevelExit::Ending: scene = SceneID::St30Ending; break;
+    }
+    SceneManager::LoadScene(scene, throughLoading);
 }
 
 }  // namespace MirvoEditor

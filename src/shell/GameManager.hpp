@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "level/LevelHost.hpp"
 #include "platform/Component.hpp"
 #include "shell/DataManager.hpp"
 #include "shell/GameData.hpp"
@@ -16,7 +17,8 @@ class Engine;
 
 namespace MirvoEditor {
 
-class GameManager : public Component {
+// It is also the level scene's host while it lives.
+class GameManager : public Component, public LevelHost {
 public:
     static constexpr std::string_view kTypeName = "GameManager";
     std::string_view TypeName() const override { return kTypeName; }
@@ -55,6 +57,20 @@ public:
     const GameData& GetGameData() const { return _gameData; }
     LocalizeTarget GetLocalizeTarget() const { return _playerData.Target(); }
     const LocalizeResource* GetLocalizeResource() const { return _gameData.GetLocalizeResource(GetLocalizeTarget()); }
+
+    // The level scene's host.
+    int LevelCount() const override { return _gameData.levelCount(); }
+    const LevelData& Level(int index) const override { return _gameData.levelDatas.at(index); }
+    bool IsPrototype() const override { return _gameData.isPrototype; }
+    void SaveProgress(int stageNumber) override;
+    bool TutorialWatched(LevelTutorial tutorial) const override;
+    void SetTutorialWatched(LevelTutorial tutorial) override;
+    int TipCount() const override { return tipNum; }
+    void SetTipCount(int count) override { tipNum = count; }
+    const LocalizeResource* Language() const override { return GetLocalizeResource(); }
+    LocalizeTarget LanguageTarget() const override { return GetLocalizeTarget(); }
+    const std::string& ItemSound() const override { return _gameData.itemSound; }
+    void Open(LevelExit exit, bool throughLoading) override;
 
 private:
     PlayerProfileData _playerData{SystemLanguage::Unknown};

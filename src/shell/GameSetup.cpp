@@ -17,9 +17,9 @@
 #include "shell/LoadSceneManager.hpp"
 #include "shell/NetWorkErrorButton.hpp"
 #include "shell/PrototypeAction.hpp"
-#include "shell/RewardButton.hpp"
-#include "shell/RewardButtonAnimation.hpp"
-#include "shell/SoundButton.hpp"
+#include "widgets/RewardButton.hpp"
+#include "widgets/RewardButtonAnimation.hpp"
+#include "widgets/SoundButton.hpp"
 #include "shell/StageSelectButton.hpp"
 #include "shell/StageSelectManager.hpp"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/Device.hpp"
-#include "shell/LocalizeResource.hpp"
-#include "shell/LocalizeTarget.hpp"
+#include "level/LocalizeResource.hpp"
+#include "level/LocalizeTarget.hpp"
 
 namespace MirvoEditor {
 

@@ -34,7 +34,7 @@
 #include "publisher/VashelSDKAdapter.hpp"
 #include "shell/GameManager.hpp"
 #include "shell/GameSetup.hpp"
-#include "shell/RewardButtonAnimation.hpp"
+#include "widgets/RewardButtonAnimation.hpp"
 #include "shell/TempDataFolder.hpp"
 
 namespace MirvoEditor {

@@ -16,7 +16,7 @@
 #include "platform/Time.hpp"
 #include "shell/GameManager.hpp"
 #include "shell/GameSetup.hpp"
-#include "shell/SoundButton.hpp"
+#include "widgets/SoundButton.hpp"
 #include "shell/TempDataFolder.hpp"
 
 namespace MirvoEditor {

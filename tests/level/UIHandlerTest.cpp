@@ -17,7 +17,7 @@
 #include "platform/Trace.hpp"
 #include "shell/GameManager.hpp"
 #include "shell/GameSetup.hpp"
-#include "shell/SoundButton.hpp"
+#include "widgets/SoundButton.hpp"
 #include "shell/TempDataFolder.hpp"
 
 namespace MirvoEditor {

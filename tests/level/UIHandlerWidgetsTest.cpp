@@ -16,9 +16,9 @@
 #include "shell/ConnectionTest.hpp"
 #include "shell/GameSetup.hpp"
 #include "shell/NetWorkErrorButton.hpp"
-#include "shell/NotchCanvasScaler.hpp"
-#include "shell/RewardButtonAnimation.hpp"
-#include "shell/SoundButton.hpp"
+#include "widgets/NotchCanvasScaler.hpp"
+#include "widgets/RewardButtonAnimation.hpp"
+#include "widgets/SoundButton.hpp"
 #include "shell/TempDataFolder.hpp"
 #include "platform/RunState.hpp"
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "shell/LocalizeTarget.hpp"
+#include "level/LocalizeTarget.hpp"
 
 class Image;
 

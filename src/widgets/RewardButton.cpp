@@ -1,5 +1,5 @@
 // The rewarded-video button.
-#include "shell/RewardButton.hpp"
+#include "widgets/RewardButton.hpp"
 
 #include "platform/Audio.hpp"
 #include "platform/ComponentTypes.hpp"

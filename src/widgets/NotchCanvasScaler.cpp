@@ -1,5 +1,5 @@
 // Fitting a layout into the safe area.
-#include "shell/NotchCanvasScaler.hpp"
+#include "widgets/NotchCanvasScaler.hpp"
 
 #include "platform/Device.hpp"
 #include "platform/RectTransform.hpp"

@@ -1,5 +1,5 @@
 // The button with a click sound.
-#include "shell/SoundButton.hpp"
+#include "widgets/SoundButton.hpp"
 
 #include "platform/Audio.hpp"
 #include "platform/ComponentTypes.hpp"

@@ -1,5 +1,5 @@
 // The reward button's pulse.
-#include "shell/RewardButtonAnimation.hpp"
+#include "widgets/RewardButtonAnimation.hpp"
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
