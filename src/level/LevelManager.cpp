@@ -3,8 +3,6 @@
 #include "level/LevelManager.hpp"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "level/EventValidator.hpp"
@@ -22,30 +20,16 @@
 #include "platform/Graphic.hpp"
 #include "platform/Log.hpp"
 #include "platform/PointerInput.hpp"
-#include "publisher/SDKManager.hpp"
-#include "publisher/StaticOnlineParams.hpp"
-#include "publisher/VashelSDKManager.hpp"
-#include "publisher/VashelStageCommonEvent.hpp"
+#include "publisher/StageFlow.hpp"
 #include "publisher/VashelUtils.hpp"
 #include "widgets/RewardButton.hpp"
 
 namespace MirvoEditor {
 
 namespace {
-using SDKManagement::SDKManager;
-
-constexpr int kFirstLevel = 1;         // no interstitial after it
 constexpr int kBeforeFinalLevel = 29;  // its next button leads to the final level's opening
 constexpr int kFinalLevel = 30;        // its clear leads to the ending
 constexpr std::string_view kHintPanel = "Panel_Hint";
-
-// "D3": at least three digits, zero-padded, the sign in front.
-std::string ThreeDigits(int n) {
-    char text[24];
-    const long long magnitude = std::llabs(static_cast<long long>(n));
-    std::snprintf(text, sizeof text, n < 0 ? "-%03lld" : "%03lld", magnitude);
-    return text;
-}
 }  // namespace
 
 void LevelManager::Register() {
@@ -106,8 +90,7 @@ bool LevelManager::LoadLevelData() {
         return false;
     }
     _levelData = LevelLoader::Load(LevelNumber());
-    VashelSDKManager::Instance().RemoveNative();
-    VashelStageCommonEvent::Instance().StageStartEvent(_levelData._stageNumber);
+    StageFlow::Enter(_levelData._stageNumber);
     return true;
 }
 
@@ -126,9 +109,7 @@ void LevelManager::BuildLevel() {
                                         _playingLevel._stageColor);
     if (require(_itemBar, "_itemBar")) LevelGenerater::GenerateItems(_playingLevel, _items, *_itemBar, *this);
 
-    if (SDKManager::IsTracking())
-        SDKManager::GetInstance().NewProgressionEvent(GAProgressionStatus::Start,
-                                                      "stage" + std::to_string(_levelData._stageNumber));
+    StageFlow::Begin(_levelData._stageNumber);
     if (_uiHandler) _uiHandler->Initialize(_levelData);
     SortObjects(_objects);
     OnPlayEventFlow(_playingLevel._startEventContainers, [this] { _isGameStart = true; });
@@ -267,16 +248,11 @@ bool LevelManager::IsLastStage() const {
 
 void LevelManager::GameClear(const Image* image) {
     const int n = _levelData._stageNumber;
-    VashelStageCommonEvent& reporter = VashelStageCommonEvent::Instance();
-    reporter.StageSuccessEvent(n);
-    reporter.StageTimeEvent(n);
-    if (StaticOnlineParams::NewUserPassXLevelOnlineParams().IntValue() == n)
-        VashelSDKManager::Instance().LogEventByTenjin("New_User_pass_level");
-    _isGameEnd = true;
-    connectLevelNumber() = 1;
-    if (LevelHost* host = LevelHost::Current()) host->SaveProgress(n);
-    if (n != kFirstLevel)
-        VashelSDKManager::Instance().PlayInterstitialAd("level_end", {}, VashelSDKManager::IVType::IV1);
+    StageFlow::Clear(n, [this, n] {
+        _isGameEnd = true;
+        connectLevelNumber() = 1;
+        if (LevelHost* host = LevelHost::Current()) host->SaveProgress(n);
+    });
     if (n == kFinalLevel) {
         Exit(LevelExit::Ending, false);
         return;
@@ -290,22 +266,15 @@ void LevelManager::GameClear(const Image* image) {
 }
 
 void LevelManager::GameOver(const Image* image) {
-    const int n = _levelData._stageNumber;
-    VashelStageCommonEvent& reporter = VashelStageCommonEvent::Instance();
-    reporter.StageTimeEvent(n);
-    reporter.StageFailureEvent(n);
     _isGameEnd = true;
-    if (n != kFirstLevel)
-        VashelSDKManager::Instance().PlayInterstitialAd("level_end", {}, VashelSDKManager::IVType::IV1);
+    StageFlow::Fail(_levelData._stageNumber);
     if (_uiHandler) _uiHandler->GameOver(image);
 }
 
 // ---- ways out of the level scene ----
 
 void LevelManager::GameRetry(bool playAD) {
-    if (playAD)
-        VashelSDKManager::Instance().PlayInterstitialAd(
-            "GameRetry", [] {}, VashelSDKManager::IVType::IV1);
+    StageFlow::Retry(playAD);
     Exit(LevelExit::Level, true);
 }
 
@@ -359,8 +328,7 @@ void LevelManager::ChangeUIActive(GameObject* element) {
         // The video answers after it closed: the level scene may be gone by then.
         const Handle<LevelManager> self(this);
         const Handle<GameObject> hintPanel(element);
-        VashelSDKManager::Instance().PlayRewardAd(
-            "GetTip",
+        StageFlow::HintVideo(
             [self, hintPanel] {
                 if (self && hintPanel) self->OnHintVideoWatched(*hintPanel);
             },
@@ -393,10 +361,7 @@ void LevelManager::TrackingHint() { TrackingView("ViewHint"); }
 void LevelManager::TrackingAnswer() { TrackingView("ViewAnswer"); }
 
 void LevelManager::TrackingView(std::string_view what) {
-    if (!SDKManager::IsTracking()) return;
-    std::string name = std::string(what) + ":Stage" + ThreeDigits(_levelData._stageNumber);
-    if (_isConnectStage) name.append("_").append(std::to_string(connectLevelNumber()));
-    SDKManager::GetInstance().NewDesignEvent(name);
+    StageFlow::Viewed(what, _levelData._stageNumber, _isConnectStage ? connectLevelNumber() : 0);
 }
 
 void LevelManager::OpenRecommend() { VashelUtils::OpenMoreGames(); }

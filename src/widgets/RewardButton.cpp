@@ -1,9 +1,8 @@
 // The rewarded-video button.
 #include "widgets/RewardButton.hpp"
 
-#include "platform/Audio.hpp"
 #include "platform/ComponentTypes.hpp"
-#include "publisher/VashelSDKManager.hpp"
+#include "publisher/StageFlow.hpp"
 
 namespace MirvoEditor {
 
@@ -15,18 +14,14 @@ void RewardButton::Fields(FieldVisitor& f) {
 }
 
 void RewardButton::OnPointerClick(const PointerEvent&) {
-    Audio::Get().Pause();
     // The video answers after it closed, when the button's scene may be gone.
     const Handle<RewardButton> self(this);
-    VashelSDKManager::Instance().PlayRewardAd(
-        "GetTip",
+    StageFlow::AnswerVideo(
         [self] {
             if (self) RunCalls(self->OnReward);
-            Audio::Get().Resume();
         },
         [self] {
             if (self) RunCalls(self->OnNoReward);
-            Audio::Get().Resume();
         });
 }
 

@@ -1,0 +1,88 @@
+// A stage's reports and advertisements, in the order the stage screens make them.
+#include "publisher/StageFlow.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/Audio.hpp"
+#include "publisher/SDKManager.hpp"
+#include "publisher/StaticOnlineParams.hpp"
+#include "publisher/VashelSDKManager.hpp"
+#include "publisher/VashelStageCommonEvent.hpp"
+
+namespace {
+using SDKManagement::SDKManager;
+
+constexpr int kFirstStage = 1;  // no interstitial after it
+constexpr const char* kHintVideo = "GetTip";
+
+// "D3": at least three digits, zero-padded, the sign in front.
+std::string ThreeDigits(int n) {
+    char text[24];
+    const long long magnitude = std::llabs(static_cast<long long>(n));
+    std::snprintf(text, sizeof text, n < 0 ? "-%03lld" : "%03lld", magnitude);
+    return text;
+}
+
+void LevelEndInterstitial(int stage) {
+    if (stage != kFirstStage)
+        VashelSDKManager::Instance().PlayInterstitialAd("level_end", {}, VashelSDKManager::IVType::IV1);
+}
+}  // namespace
+
+void StageFlow::Enter(int stage) {
+    VashelSDKManager::Instance().RemoveNative();
+    VashelStageCommonEvent::Instance().StageStartEvent(stage);
+}
+
+void StageFlow::Begin(int stage) {
+    if (SDKManager::IsTracking())
+        SDKManager::GetInstance().NewProgressionEvent(GAProgressionStatus::Start, "stage" + std::to_string(stage));
+}
+
+void StageFlow::Clear(int stage, const std::function<void()>& record) {
+    VashelStageCommonEvent& reporter = VashelStageCommonEvent::Instance();
+    reporter.StageSuccessEvent(stage);
+    reporter.StageTimeEvent(stage);
+    if (StaticOnlineParams::NewUserPassXLevelOnlineParams().IntValue() == stage)
+        VashelSDKManager::Instance().LogEventByTenjin("New_User_pass_level");
+    if (record) record();
+    LevelEndInterstitial(stage);
+}
+
+void StageFlow::Fail(int stage) {
+    VashelStageCommonEvent& reporter = VashelStageCommonEvent::Instance();
+    reporter.StageTimeEvent(stage);
+    reporter.StageFailureEvent(stage);
+    LevelEndInterstitial(stage);
+}
+
+void StageFlow::Retry(bool withAd) {
+    if (withAd) VashelSDKManager::Instance().PlayInterstitialAd("GameRetry", [] {}, VashelSDKManager::IVType::IV1);
+}
+
+void StageFlow::HintVideo(std::function<void()> watched, std::function<void()> notWatched) {
+    VashelSDKManager::Instance().PlayRewardAd(kHintVideo, std::move(watched), std::move(notWatched));
+}
+
+void StageFlow::AnswerVideo(std::function<void()> watched, std::function<void()> notWatched) {
+    Audio::Get().Pause();
+    VashelSDKManager::Instance().PlayRewardAd(
+        kHintVideo,
+        [watched = std::move(watched)] {
+            if (watched) watched();
+            Audio::Get().Resume();
+        },
+        [notWatched = std::move(notWatched)] {
+            if (notWatched) notWatched();
+            Audio::Get().Resume();
+        });
+}
+
+void StageFlow::Viewed(std::string_view what, int stage, int part) {
+    if (!SDKManager::IsTracking()) return;
+    std::string name = std::string(what) + ":Stage" + ThreeDigits(stage);
+    if (part != 0) name.append("_").append(std::to_string(part));
+    SDKManager::GetInstance().NewDesignEvent(name);
+}
