@@ -339,6 +339,9 @@ void Engine::Frame(float seconds) {
         RunSequences();
         RunInvokes();
         tweens_.Update(Time::deltaTime());
+        // Contacts are checked after every fixed step, as physics does, and once more here: updates,
+        // sequences, tweens and drags move objects after the fixed steps, and a frame shorter than the
+        // fixed step runs none, yet a contact they make is reported in the frame it happens.
         triggers_->Step();
     }
     EndOfFrame();

@@ -6,7 +6,8 @@
 
 namespace MirvoEditor {
 
-// A scene's position in the build's scene list.
+// The scenes the router knows. The values are the game's own scene numbers, not positions in
+// scenes/build.json: SceneName maps each to the scene loaded by name.
 enum class SceneID : int {
     Title = 0,
     StageSelectSelect = 31,

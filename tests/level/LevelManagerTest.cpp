@@ -2,6 +2,8 @@
 // capacity check, the level's end, the ways out of the scene and the analytics names.
 #include <gtest/gtest.h>
 
+#include "CaseName.hpp"
+
 #include <algorithm>
 
 #include "level/ItemObject.hpp"
@@ -133,6 +135,8 @@ struct CapacityCase {
     bool runs;
 };
 
+void PrintTo(const CapacityCase& c, std::ostream* os) { *os << c.itemsInBar << " items in the bar"; }
+
 class CapacityTest : public LevelFixture, public ::testing::WithParamInterface<CapacityCase> {};
 
 TEST_P(CapacityTest, FlowThatGetsAnItemNeedsRoomForIt) {
@@ -149,7 +153,8 @@ TEST_P(CapacityTest, FlowThatGetsAnItemNeedsRoomForIt) {
     EXPECT_EQ(Logged("これ以上持つことはできません"), !c.runs);
 }
 
-INSTANTIATE_TEST_SUITE_P(FiveAndSix, CapacityTest, ::testing::Values(CapacityCase{5, true}, CapacityCase{6, false}));
+INSTANTIATE_TEST_SUITE_P(FiveAndSix, CapacityTest, ::testing::Values(CapacityCase{5, true}, CapacityCase{6, false}),
+                         PrintedCaseName());
 
 // What a clear does after the save, by stage number.
 struct ClearCase {
@@ -157,6 +162,8 @@ struct ClearCase {
     bool interstitial;
     std::string scene;  // requested scene, empty when a window opens instead
 };
+
+void PrintTo(const ClearCase& c, std::ostream* os) { *os << "stage " << c.stageNumber; }
 
 class ClearTest : public LevelFixture, public ::testing::WithParamInterface<ClearCase> {};
 
@@ -193,7 +200,8 @@ TEST_P(ClearTest, ClearSavesProgressThenMovesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, ClearTest,
                          ::testing::Values(ClearCase{1, false, ""}, ClearCase{5, true, ""},
-                                           ClearCase{30, true, "St30Ending"}));
+                                           ClearCase{30, true, "St30Ending"}),
+                         PrintedCaseName());
 
 TEST_F(LevelManagerTest, ClearNeverLowersProgress) {
     LevelData level;
@@ -356,7 +364,8 @@ INSTANTIATE_TEST_SUITE_P(Names, TrackingTest,
                          ::testing::Values(TrackingCase{12, 0, true, "ViewAnswer:Stage012"},
                                            TrackingCase{7, 0, false, "ViewHint:Stage007"},
                                            TrackingCase{7, 2, false, "ViewHint:Stage007_2"},
-                                           TrackingCase{123, 3, true, "ViewAnswer:Stage123_3"}));
+                                           TrackingCase{123, 3, true, "ViewAnswer:Stage123_3"}),
+                         [](const auto& info) { return CaseName(info.param.design); });
 
 }  // namespace
 }  // namespace MirvoEditor

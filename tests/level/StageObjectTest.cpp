@@ -2,6 +2,8 @@
 // and the object steps' effects.
 #include <gtest/gtest.h>
 
+#include "CaseName.hpp"
+
 #include "level/LevelManager.hpp"
 #include "level/LevelTestKit.hpp"
 #include "level/StageObject.hpp"
@@ -96,6 +98,8 @@ struct ScrollCase {
     bool fires;
 };
 
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << "object at " << c.objectX << " stage at " << c.stageX; }
+
 class ScrollSignTest : public LevelFixture, public ::testing::WithParamInterface<ScrollCase> {};
 
 TEST_P(ScrollSignTest, SameSideFiresAndZeroNever) {
@@ -111,7 +115,8 @@ TEST_P(ScrollSignTest, SameSideFiresAndZeroNever) {
 INSTANTIATE_TEST_SUITE_P(Signs, ScrollSignTest,
                          ::testing::Values(ScrollCase{-100, -360, true}, ScrollCase{0, -360, false},
                                            ScrollCase{100, -360, false}, ScrollCase{100, 360, true},
-                                           ScrollCase{-100, 0, false}));
+                                           ScrollCase{-100, 0, false}),
+                         PrintedCaseName());
 
 TEST_F(StageObjectTest, AfterAScrollALaterListRunsOnlyIfTheEarlierFlowHasEnded) {
     LevelData level;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.hpp"
+
 #include <memory>
 #include <ostream>
 #include <nlohmann/json.hpp>
@@ -104,7 +106,7 @@ TEST_P(LoadSceneTextTest, ShowsTheBundlesStageTextFollowedByTheStageNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LoadSceneTextTest, ::testing::Values(
-    StageTextCase{"ja", "ステージ12"}, StageTextCase{"en", "Stage 12"}, StageTextCase{"ko", "스테이지12"}));
+    StageTextCase{"ja", "ステージ12"}, StageTextCase{"en", "Stage 12"}, StageTextCase{"ko", "스테이지12"}), PrintedCaseName());
 
 TEST_F(LoadSceneTest, TheFinalStageHasItsOwnLook) {
     Open(30, 29);

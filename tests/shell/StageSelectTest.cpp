@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.hpp"
+
 #include <functional>
 
 #include <fstream>
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, StageSelectLayoutTest, ::testing::Values(
     LayoutCase{kDefault, 13, 1580, 249},
     LayoutCase{kDefault, 29, 3020, -215},  // the thirtieth level: page 5, bottom right
     LayoutCase{kNarrow, 7, 700, 200},      // a scene's own constants
-    LayoutCase{kNarrow, 10, 500, -200}));
+    LayoutCase{kNarrow, 10, 500, -200}), PrintedCaseName());
 
 // ---- the screen ----
 
@@ -219,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(Arrivals, StageSelectPageTest, ::testing::Values(
     PageCase{7, 6, 2, "2 / 2", true, false},     // a partly filled last page still counts
     PageCase{6, 5, 1, "1 / 1", false, false},
     PageCase{3, 2, 1, "1 / 1", false, false},
-    PageCase{30, 30, 5, "5 / 5", true, false})); // a level number past the list stays on the last page
+    PageCase{30, 30, 5, "5 / 5", true, false}),  // a level number past the list stays on the last page
+    PrintedCaseName());
 
 struct BadgeCase {
     int count;
@@ -252,7 +255,7 @@ TEST_P(StageSelectBadgeTest, ClearedLevelsCarryTheBadgeAndLevelsPastTheNextAreFa
 INSTANTIATE_TEST_SUITE_P(Progress, StageSelectBadgeTest, ::testing::Values(
     BadgeCase{30, 0},    // fresh player: only the first level is playable, no badge anywhere
     BadgeCase{30, 30},   // everything cleared: every button has the badge
-    BadgeCase{8, 2}));
+    BadgeCase{8, 2}), PrintedCaseName());
 
 TEST_F(StageSelectTest, LockedLevelsIgnoreTapsAndTheNextLevelPlaysThroughTheLoadingScreen) {
     Open(8, 2);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.hpp"
+
 #include <sstream>
 
 namespace {
@@ -60,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Recipes, SoundRecipeErrors, testing::Values(
     BadRecipe{"voice\nnotes C4\nnotes C4:70\n", "test.txt:3: ", "the limit is 60 s"},
     BadRecipe{"tempo 30\nlength 40\nvoice\nnotes C4\n", "test.txt:2: ", "would last 80 s"},
     BadRecipe{"# only a comment\n", "test.txt: ", "no notes"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.says); });
 
 TEST(SoundRecipe, NotesFollowTheCursorAndTheSettingsInForce) {
     const SoundRecipe recipe = Parse(
@@ -112,6 +114,7 @@ TEST(SoundRecipe, NotesFollowTheCursorAndTheSettingsInForce) {
 }
 
 struct LengthCase {
+    const char* name;
     const char* text;
     double seconds;
 };
@@ -124,14 +127,14 @@ TEST_P(SoundRecipeLength, CountsTheLastNoteAndItsRelease) {
 
 INSTANTIATE_TEST_SUITE_P(Recipes, SoundRecipeLength, testing::Values(
     // A one-shot lasts until its latest note has died away, whichever voice it is in.
-    LengthCase{"voice\nadsr 0 0 1 0.25\nnotes C4:0.5\nvoice\nadsr 0 0 1 0.1\nnotes R:0.5 C4:0.5\n", 1.1},
+    LengthCase{"OneShotUntilTheLatestNoteDiedAway", "voice\nadsr 0 0 1 0.25\nnotes C4:0.5\nvoice\nadsr 0 0 1 0.1\nnotes R:0.5 C4:0.5\n", 1.1},
     // A loop ends with the last note's length; its release wraps round into the start.
-    LengthCase{"tempo 120\nloop\nvoice\nadsr 0 0 1 0.25\nnotes C4 D4 E4 F4\n", 2.0},
+    LengthCase{"LoopEndsWithTheLastNote", "tempo 120\nloop\nvoice\nadsr 0 0 1 0.25\nnotes C4 D4 E4 F4\n", 2.0},
     // An explicit length counts beats.
-    LengthCase{"tempo 90\nlength 6\nvoice\nnotes C4\n", 4.0},
+    LengthCase{"ExplicitLengthInBeats", "tempo 90\nlength 6\nvoice\nnotes C4\n", 4.0},
     // Silence needs only a length.
-    LengthCase{"length 2\nloop\n", 2.0}),
-    [](const auto& info) { return std::to_string(info.index); });
+    LengthCase{"SilenceNeedsOnlyALength", "length 2\nloop\n", 2.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundRecipe, LoadingNamesTheMissingFile) {
     ScratchDir scratch;

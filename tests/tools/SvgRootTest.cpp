@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.hpp"
+
 namespace {
 
 struct GoodSvg {
@@ -65,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, SvgRootErrors, testing::Values(
     BadSvg{"<svg data-pivot=\"0.5,0\">", "data-pivot \"0.5,0\""},
     BadSvg{"<svg data-pivot=\"5e-1 0\">", "data-pivot \"5e-1 0\""},
     BadSvg{"<svg data-pivot=\"left bottom\">", "data-pivot \"left bottom\""}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.says); });
 
 struct PivotCase {
     const char* attribute;
@@ -86,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Pivots, PivotSidecar, testing::Values(
     PivotCase{"  0.50\t1.0 ", "0.5 1\n"},
     PivotCase{"0.25 0.125", "0.25 0.125\n"},
     PivotCase{"-0 0.00001", "0 0.00001\n"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.attribute); });
 
 TEST(SvgPivot, AbsentUnlessOnTheRoot) {
     const SvgRoot root = ReadSvgRoot(R"(<svg width="10"><g data-pivot="0.5 0"/></svg>)", "art.svg");
