@@ -10,15 +10,17 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    auto options = ParseCommandLine(args, &error);
+    GameOptions game;
+    const GameCommandLine gameLine = GameCommandLineFor(game);
+    auto options = ParseCommandLine(args, &error, gameLine);
     if (!options) {
         std::fprintf(stderr, "game: %s\n", error.c_str());
         return 2;
     }
     if (options->help) {
-        std::fputs(CommandLineHelp(), stdout);
+        std::fputs(CommandLineHelp(gameLine).c_str(), stdout);
         return 0;
     }
     RegisterGameTypes();
-    return RunApp(*options, MakeGameHooks());
+    return RunApp(*options, MakeGameHooks(game));
 }

@@ -20,7 +20,6 @@ namespace {
 void ApplyOptions(RunState& run, const AppOptions& o) {
     if (!o.lang.empty()) run.device.languageOverride = o.lang;
     if (o.safeArea) run.device.safeArea = *o.safeArea;
-    run.device.reachable = !o.offline;
     run.device.browserEnabled = !o.headless;
     if (!o.dataDir.empty()) DataFolder::SetPath(o.dataDir);
     for (auto it = o.resources.rbegin(); it != o.resources.rend(); ++it) run.resources().AddRootFront(*it);

@@ -21,27 +21,24 @@ constexpr double kDefaultHeadlessSeconds = 10.0;
 
 }  // namespace
 
-const char* CommandLineHelp() {
+std::string CommandLineHelp(const GameCommandLine& game) {
     return "usage: game [options]\n"
            "  --headless              no window and no sound device; a fixed frame time\n"
            "  --lang L                system language: ja, en, zh-Hans, zh-Hant, ko, zh, or another locale (fr)\n"
            "  --data-dir DIR          where the save file and the settings store live\n"
            "  --resources DIR         a resource root searched before the built-in ones (repeatable)\n"
            "  --scene NAME            start at this scene\n"
-           "  --level-file FILE       play this one Work 2 level file\n"
            "  --play SCRIPT           run a play script\n"
            "  --trace FILE            write the JSON-lines trace\n"
            "  --screenshot FILE       write a PNG of the last frame\n"
            "  --frames N | --seconds S   run this long (headless default: until the script ends, else 10 s)\n"
-           "  --dev                   development build options (debug console)\n"
-           "  --offline               the network is unreachable\n"
-           "  --ads fill|nofill|flaky how the simulated ad network answers\n"
            "  --safe-area TOP,BOTTOM  canvas units hidden by a notch at the top and bottom\n"
-           "  --window WxH            window size (default 450x800)\n"
-           "  --help                  this text\n";
+           "  --window WxH            window size (default 450x800)\n" +
+           game.help + "  --help                  this text\n";
 }
 
-std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
+std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error,
+                                           const GameCommandLine& game) {
     AppOptions o;
     auto fail = [&](const std::string& message) -> std::optional<AppOptions> {
         if (error) *error = message;
@@ -56,14 +53,11 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         };
         std::string v;
         if (a == "--headless") o.headless = true;
-        else if (a == "--dev") o.dev = true;
-        else if (a == "--offline") o.offline = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--lang") { if (!value(o.lang)) return fail("--lang needs a language"); }
         else if (a == "--data-dir") { if (!value(v)) return fail("--data-dir needs a folder"); o.dataDir = v; }
         else if (a == "--resources") { if (!value(v)) return fail("--resources needs a folder"); o.resources.emplace_back(v); }
         else if (a == "--scene") { if (!value(o.scene)) return fail("--scene needs a scene name"); }
-        else if (a == "--level-file") { if (!value(v)) return fail("--level-file needs a file"); o.levelFile = v; }
         else if (a == "--play") { if (!value(v)) return fail("--play needs a script file"); o.play = v; }
         else if (a == "--trace") { if (!value(v)) return fail("--trace needs a file"); o.trace = v; }
         else if (a == "--screenshot") { if (!value(v)) return fail("--screenshot needs a file"); o.screenshot = v; }
@@ -71,9 +65,6 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
             if (!value(v) || !ToInt(v, o.frames) || o.frames < 0) return fail("--frames needs a whole number of frames");
         } else if (a == "--seconds") {
             if (!value(v) || !ToFloat(v, o.seconds) || o.seconds < 0) return fail("--seconds needs a number of seconds");
-        } else if (a == "--ads") {
-            if (!value(o.ads) || (o.ads != "fill" && o.ads != "nofill" && o.ads != "flaky"))
-                return fail("--ads takes fill, nofill or flaky");
         } else if (a == "--safe-area") {
             SafeArea area;
             if (!value(v) || v.find(',') == std::string::npos || !ToFloat(v.substr(0, v.find(',')), area.top) ||
@@ -86,7 +77,10 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
                 !ToInt(v.substr(x + 1), o.windowHeight) || o.windowWidth < 50 || o.windowHeight < 50)
                 return fail("--window takes WIDTHxHEIGHT, for example 450x800");
         } else {
-            return fail("unknown option \"" + a + "\" (see --help)");
+            std::string gameError;
+            const bool known = game.read && game.read(args, i, gameError);
+            if (!gameError.empty()) return fail(gameError);
+            if (!known) return fail("unknown option \"" + a + "\" (see --help)");
         }
     }
     if (o.frames >= 0 && o.seconds >= 0) return fail("give --frames or --seconds, not both");

@@ -12,24 +12,6 @@
 
 namespace {
 
-// Authored folders per resource prefix; other data and text paths sit under the root as they are.
-struct Layout {
-    std::string_view prefix;
-    std::string_view folder;
-};
-constexpr Layout kLayouts[] = {
-    {"LevelDatas/", "levels/"},
-    {"CSV/", "csv/"},
-    {"Sound/", "sound/"},
-};
-
-std::string Mapped(std::string_view path) {
-    if (path == "GameData") return "gamedata";
-    for (const auto& l : kLayouts)
-        if (path.substr(0, l.prefix.size()) == l.prefix) return std::string(l.folder) + std::string(path.substr(l.prefix.size()));
-    return std::string(path);
-}
-
 // Width and height from a PNG's header, without decoding it.
 bool PngSize(const std::filesystem::path& file, Vec2& size) {
     std::ifstream in(file, std::ios::binary);
@@ -77,6 +59,27 @@ Resources::Resources() {
 void Resources::AddRootFront(std::filesystem::path root) {
     roots_.insert(roots_.begin(), std::move(root));
     texts_.clear();
+}
+
+namespace {
+std::vector<ResourceAlias>& Aliases() {
+    static std::vector<ResourceAlias> aliases;
+    return aliases;
+}
+}  // namespace
+
+void Resources::SetAliases(std::vector<ResourceAlias> aliases) {
+    Aliases() = std::move(aliases);
+    Get().ClearTextCache();
+}
+
+std::string Resources::Mapped(std::string_view path) const {
+    for (const ResourceAlias& alias : Aliases()) {
+        const bool whole = alias.prefix.empty() || alias.prefix.back() != '/';
+        if (whole ? path == alias.prefix : path.substr(0, alias.prefix.size()) == alias.prefix)
+            return alias.folder + std::string(path.substr(alias.prefix.size()));
+    }
+    return std::string(path);
 }
 
 std::optional<std::filesystem::path> Resources::Find(std::string_view path, ResourceKind kind) const {

@@ -31,6 +31,13 @@ private:
 
 enum class ResourceKind { Data, Text, Image, Sound };
 
+// Where the game files the data, text and sound paths that start with `prefix`: "LevelDatas/" under
+// "levels/". A prefix without a trailing slash stands for that one whole path ("GameData" is "gamedata").
+struct ResourceAlias {
+    std::string prefix;
+    std::string folder;
+};
+
 class Resources {
 public:
     // The built-in roots: generated art and sound, then the authored assets.
@@ -39,6 +46,10 @@ public:
     // Adds a root searched before the existing ones (`--resources DIR`).
     void AddRootFront(std::filesystem::path root);
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
+    // The game's folders for path prefixes, for every run of the process (set once at start-up, like the
+    // component types); data, text and sound paths without one sit under the roots as they are (images
+    // always sit under "art/").
+    static void SetAliases(std::vector<ResourceAlias> aliases);
 
     // The file behind a resource path, or nothing.
     std::optional<std::filesystem::path> Find(std::string_view path, ResourceKind kind) const;
@@ -53,6 +64,7 @@ public:
 private:
     friend class RunState;  // one per run
     Resources();
+    std::string Mapped(std::string_view path) const;
     std::vector<std::filesystem::path> roots_;
     std::map<std::string, std::unique_ptr<Image>, std::less<>> images_;
     std::map<std::string, std::optional<std::string>, std::less<>> texts_;

@@ -1,7 +1,6 @@
 // The publisher layer's registration and start-up.
 #include "publisher/PublisherSetup.hpp"
 
-#include "platform/CommandLine.hpp"
 #include "platform/ComponentTypes.hpp"
 #include "publisher/AdOverlay.hpp"
 #include "publisher/AnalyticsManager.hpp"
@@ -31,11 +30,11 @@ void RegisterPublisherTypes() {
     ComponentTypes::Register<AnalyticsManager>();
 }
 
-void StartPublisherPlatform(const AppOptions& options, bool startsPastTitle) {
+void StartPublisherPlatform(std::string_view ads, bool headless, bool startsPastTitle) {
     SimulatedAdNetwork::Options network;
     // The command line accepts only the three mode names.
-    network.fill = SimulatedAdNetwork::FillFromName(options.ads).value_or(SimulatedAdNetwork::Fill::Fill);
-    network.autoClose = options.headless;
+    network.fill = SimulatedAdNetwork::FillFromName(ads).value_or(SimulatedAdNetwork::Fill::Fill);
+    network.autoClose = headless;
     network.enterAtStart = startsPastTitle;
     SimulatedAdNetwork::Install(network);
 }

@@ -6,6 +6,7 @@
 #include "level/UIHandler.hpp"
 #include "platform/App.hpp"
 #include "platform/ComponentTypes.hpp"
+#include "platform/Device.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SdlPresenter.hpp"
 #include "publisher/AnalyticsManager.hpp"
@@ -14,6 +15,7 @@
 #include "shell/ConnectionTest.hpp"
 #include "shell/EngineSample.hpp"
 #include "shell/GameManager.hpp"
+#include "shell/GameResources.hpp"
 #include "shell/LoadSceneManager.hpp"
 #include "shell/NetWorkErrorButton.hpp"
 #include "shell/PrototypeAction.hpp"
@@ -24,6 +26,7 @@
 #include "shell/StageSelectManager.hpp"
 
 void RegisterGameTypes() {
+    UseGameResourceLayout();
     RegisterPlatformTypes();
     EngineSample::Register();
     MirvoEditor::GameManager::Register();
@@ -43,22 +46,23 @@ void RegisterGameTypes() {
     RegisterPublisherTypes();
 }
 
-GameHooks MakeGameHooks() {
+GameHooks MakeGameHooks(GameOptions game) {
     GameHooks hooks;
-    hooks.beforeFirstScene = [](Engine& engine, const AppOptions& options) {
-        MirvoEditor::GameManager::Create(engine, options.levelFile);
+    hooks.beforeFirstScene = [game](Engine& engine, const AppOptions& options) {
+        if (game.offline) Device::SetReachable(false);
+        MirvoEditor::GameManager::Create(engine, game.levelFile);
         AnalyticsManager::Create();
-        SDKManagement::SDKManager::isDevelopmentBuild() = options.dev;
+        SDKManagement::SDKManager::isDevelopmentBuild() = game.dev;
         SDKManagement::SDKManager::Create();
         // An author's level file is the game data's only level.
-        if (!options.levelFile.empty()) MirvoEditor::LevelManager::LevelNumber() = 0;
+        if (!game.levelFile.empty()) MirvoEditor::LevelManager::LevelNumber() = 0;
         // Only a title reports start-up to the SDK; a run that begins anywhere else is past it.
-        const bool startsAtTitle = options.scene.empty() && options.levelFile.empty()
+        const bool startsAtTitle = options.scene.empty() && game.levelFile.empty()
                                        ? !engine.buildScenes().empty() && engine.buildScenes().front() == "Title"
                                        : options.scene == "Title";
-        StartPublisherPlatform(options, !startsAtTitle);
+        StartPublisherPlatform(game.ads, options.headless, !startsAtTitle);
     };
-    hooks.firstScene = [](const AppOptions& options) { return options.levelFile.empty() ? std::string() : "Game"; };
+    hooks.firstScene = [game](const AppOptions&) { return game.levelFile.empty() ? std::string() : "Game"; };
     hooks.createPresenter = CreateSdlPresenter;
     return hooks;
 }

@@ -72,9 +72,10 @@ protected:
         if (tutorialsDone) std::ofstream(folder.path() / "SaveData") << kTutorialsDone;
         AppOptions options;
         options.headless = true;
-        options.ads = ads;
-        options.levelFile = fs::path(GAME_SOURCE_DIR) / "assets/levels" / (level + ".json");
-        MakeGameHooks().beforeFirstScene(engine, options);
+        GameOptions game;
+        game.ads = ads;
+        game.levelFile = fs::path(GAME_SOURCE_DIR) / "assets/levels" / (level + ".json");
+        MakeGameHooks(game).beforeFirstScene(engine, options);
         std::string errors;
         ASSERT_TRUE(engine.LoadSceneNow("Game", &errors)) << errors;
     }
@@ -301,8 +302,9 @@ TEST_F(GameSceneTest, EveryLanguageFillsTheLevelScreen) {
         Device::SetLanguageOverride(c.lang);
         AppOptions options;
         options.headless = true;
-        options.levelFile = fs::path(GAME_SOURCE_DIR) / "assets/levels/w2_disguise.json";
-        MakeGameHooks().beforeFirstScene(local, options);
+        GameOptions game;
+        game.levelFile = fs::path(GAME_SOURCE_DIR) / "assets/levels/w2_disguise.json";
+        MakeGameHooks(game).beforeFirstScene(local, options);
         ASSERT_TRUE(local.LoadSceneNow("Game"));
         local.Frame(1 / 60.f);
         EXPECT_EQ(local.Find("Canvas/UI/TopBar/Text_Level")->GetComponent<TextComponent>()->text, c.levelText);

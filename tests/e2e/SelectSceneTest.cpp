@@ -61,8 +61,9 @@ protected:
         std::ofstream(folder.path() / "SaveData") << kTutorialsDone;
         AppOptions options;
         options.headless = true;
-        options.ads = "fill";
-        MakeGameHooks().beforeFirstScene(engine, options);
+        GameOptions game;
+        game.ads = "fill";
+        MakeGameHooks(game).beforeFirstScene(engine, options);
         std::string errors;
         ASSERT_TRUE(engine.LoadSceneNow("Select", &errors)) << errors;
     }

@@ -2,10 +2,9 @@
 // capacity check, the level's end, the ways out of the scene and the analytics names.
 #include <gtest/gtest.h>
 
-#include "CaseName.hpp"
-
 #include <algorithm>
 
+#include "CaseName.hpp"
 #include "level/ItemObject.hpp"
 #include "level/LevelManager.hpp"
 #include "level/LevelTestKit.hpp"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "CaseName.hpp"
-
 #include "level/LevelManager.hpp"
 #include "level/LevelTestKit.hpp"
 #include "level/StageObject.hpp"

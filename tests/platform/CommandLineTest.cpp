@@ -1,32 +1,41 @@
-// The command line as the README gives it, its mistakes, and how long a run lasts.
+// The command line as the README gives it (the engine's options and the game's), its mistakes, its help,
+// and how long a run lasts.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/CommandLine.hpp"
+#include "shell/GameOptions.hpp"
 
 namespace {
 
+// The program's command line: the engine's options, the game's into `game`.
+std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string* error, GameOptions& game) {
+    return ParseCommandLine(args, error, GameCommandLineFor(game));
+}
+
 TEST(CommandLineTest, EveryOptionOfTheSynopsisIsRead) {
     std::string error;
-    const auto o = ParseCommandLine({"--headless", "--lang", "zh-Hant", "--data-dir", "/d", "--resources", "/r1", "--resources",
+    GameOptions game;
+    const auto o = Parse({"--headless", "--lang", "zh-Hant", "--data-dir", "/d", "--resources", "/r1", "--resources",
                                      "/r2", "--scene", "Sample", "--level-file", "l.json", "--play", "p.play", "--trace",
                                      "t.jsonl", "--screenshot", "s.png", "--frames", "700", "--dev", "--offline", "--ads",
                                      "flaky", "--safe-area", "44,34.5", "--window", "600x900"},
-                                    &error);
+                     &error, game);
     ASSERT_TRUE(o) << error;
-    EXPECT_TRUE(o->headless && o->dev && o->offline);
+    EXPECT_TRUE(o->headless && game.dev && game.offline);
     EXPECT_EQ(o->lang, "zh-Hant");
     EXPECT_EQ(o->dataDir, "/d");
     EXPECT_EQ(o->resources, (std::vector<std::filesystem::path>{"/r1", "/r2"}));
     EXPECT_EQ(o->scene, "Sample");
-    EXPECT_EQ(o->levelFile, "l.json");
+    EXPECT_EQ(game.levelFile, "l.json");
     EXPECT_EQ(o->play, "p.play");
     EXPECT_EQ(o->trace, "t.jsonl");
     EXPECT_EQ(o->screenshot, "s.png");
     EXPECT_EQ(o->frames, 700);
-    EXPECT_EQ(o->ads, "flaky");
+    EXPECT_EQ(game.ads, "flaky");
     ASSERT_TRUE(o->safeArea);
     EXPECT_EQ(o->safeArea->top, 44);
     EXPECT_EQ(o->safeArea->bottom, 34.5f);
@@ -49,13 +58,24 @@ TEST(CommandLineTest, MistakesSayWhatIsWrong) {
         {{"--window", "450"}, "--window takes WIDTHxHEIGHT, for example 450x800"},
         {{"--ads", "sometimes"}, "--ads takes fill, nofill or flaky"},
         {{"--scene"}, "--scene needs a scene name"},
+        {{"--level-file"}, "--level-file needs a file"},
         {{"--fast"}, "unknown option \"--fast\" (see --help)"},
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(ParseCommandLine(c.args, &error)) << c.args.front();
+        GameOptions game;
+        EXPECT_FALSE(Parse(c.args, &error, game)) << c.args.front();
         EXPECT_EQ(error, c.error) << c.args.front();
     }
+}
+
+TEST(CommandLineTest, HelpListsTheEnginesAndTheGamesOptions) {
+    GameOptions game;
+    const std::string help = CommandLineHelp(GameCommandLineFor(game));
+    for (const char* option : {"--headless", "--lang", "--data-dir", "--resources", "--scene", "--level-file", "--play",
+                               "--trace", "--screenshot", "--frames", "--seconds", "--dev", "--offline", "--ads",
+                               "--safe-area", "--window", "--help"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
 TEST(CommandLineTest, RunLengthFollowsFramesSecondsAndTheScript) {

@@ -6,6 +6,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
+#include "shell/GameResources.hpp"
 
 namespace {
 
@@ -42,6 +43,24 @@ TEST(ResourcesTest, ExtraRootComesFirstAndImagesAreInterned) {
     EXPECT_EQ(r.LoadImage("cl,go/missing"), nullptr);
     Log::SetQuiet(false);
     EXPECT_FALSE(r.Exists("LevelDatas/Missing", ResourceKind::Data));
+}
+
+TEST(ResourcesTest, AliasesMapPrefixesAndWholePaths) {
+    const auto root = std::filesystem::temp_directory_path() / "game-resources-alias-test";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "tables");
+    std::ofstream(root / "tables/t.json") << "[1]";
+    std::ofstream(root / "whole.json") << "[2]";
+    std::ofstream(root / "Data.json") << "[3]";
+    Resources& r = Resources::Get();
+    r.AddRootFront(root);
+    Resources::SetAliases({{"Data", "whole"}, {"Tables/", "tables/"}});
+    EXPECT_EQ(r.LoadText("Tables/t", ResourceKind::Data), "[1]");
+    EXPECT_EQ(r.LoadText("Data", ResourceKind::Data), "[2]") << "a prefix without a slash is one whole path";
+    Resources::SetAliases({});
+    EXPECT_EQ(r.LoadText("Data", ResourceKind::Data), "[3]") << "without aliases a path is the file's own";
+    EXPECT_FALSE(r.Exists("Tables/t", ResourceKind::Data));
+    UseGameResourceLayout();
 }
 
 TEST(ResourcesTest, PathsLeavingTheRootsAreRefused) {

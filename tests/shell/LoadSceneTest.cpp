@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "CaseName.hpp"
-
 #include <memory>
 #include <ostream>
 #include <nlohmann/json.hpp>
 
+#include "CaseName.hpp"
 #include "LevelListRoot.hpp"
 #include "TempDataFolder.hpp"
 #include "level/LevelManager.hpp"

@@ -4,16 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "CaseName.hpp"
-
-#include <functional>
-
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "CaseName.hpp"
 #include "LevelListRoot.hpp"
 #include "TempDataFolder.hpp"
 #include "level/LevelManager.hpp"

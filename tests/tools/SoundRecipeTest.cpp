@@ -2,10 +2,9 @@
 #include "soundsynth/SoundRecipe.hpp"
 #include "ToolError.hpp"
 #include "tools/ToolTestFiles.hpp"
+#include "CaseName.hpp"
 
 #include <gtest/gtest.h>
-
-#include "CaseName.hpp"
 
 #include <sstream>
 

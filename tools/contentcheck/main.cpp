@@ -6,6 +6,7 @@
 
 #include "platform/Log.hpp"
 #include "shell/ContentCheck.hpp"
+#include "shell/GameResources.hpp"
 
 int main(int argc, char** argv) {
     std::vector<std::filesystem::path> paths;
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     }
     // The report names each problem with its file and JSON path; the log's own lines would repeat them.
     Log::SetQuiet(true);
+    UseGameResourceLayout();
     const MirvoEditor::ContentReport report =
         paths.empty() ? MirvoEditor::ContentCheck::CheckGame() : MirvoEditor::ContentCheck::CheckLevels(paths);
     for (const auto& finding : report.findings) std::printf("%s\n", finding.Text().c_str());

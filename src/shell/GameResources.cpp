@@ -1,0 +1,13 @@
+// Level files under levels/, Work 1 tables under csv/, sounds under sound/, the game data in gamedata.json.
+#include "shell/GameResources.hpp"
+
+#include "platform/Resources.hpp"
+
+void UseGameResourceLayout() {
+    Resources::SetAliases({
+        {"GameData", "gamedata"},
+        {"LevelDatas/", "levels/"},
+        {"CSV/", "csv/"},
+        {"Sound/", "sound/"},
+    });
+}
