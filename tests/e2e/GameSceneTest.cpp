@@ -42,13 +42,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Screen points of the level screen (canvas units, origin at the centre).
-constexpr const char* kSlot1 = "-272,-498";
-constexpr const char* kSlot2 = "-136,-498";
-constexpr const char* kCloseItem = "Canvas/UI/Window_GetItem/Button_Close";
-constexpr const char* kCloseCombined = "Canvas/UI/Window_GetCombineItem/Button_Close";
-
-
 // Both tutorials already completed, so a level plays without overlays.
 constexpr const char* kTutorialsDone =
     R"({"_isFirstTime":true,"_isOpeningWatch":true,"_isTutorialWatch":true,"_isTutorial2Watch":true,)"
@@ -79,8 +72,9 @@ protected:
         std::string errors;
         ASSERT_TRUE(engine.LoadSceneNow("Game", &errors)) << errors;
     }
-    // Runs a script to its end (at most 60 s of game time); returns its error, empty when it passed.
-    std::string Play(const std::string& text) { return RunScript(engine, text, "level.play", 3600); }
+    // Runs a play file of tests/e2e, or one part of it, to its end (at most 60 s of game time); returns its
+    // error, empty when it passed.
+    std::string Play(const std::string& file, const std::string& part = "") { return RunPlay(engine, file, part, 3600); }
     GameObject* Find(const std::string& path) { return engine.Find(path); }
     const Image* Picture(const std::string& path) { return Find(path)->GetComponent<ImageComponent>()->sprite; }
     const Image* Art(const std::string& path) { return Resources::Get().LoadImage(path); }
@@ -99,15 +93,7 @@ protected:
 
 TEST_F(GameSceneTest, FirstLevelTeachesScrollingGettingAndUsingAnItem) {
     Start("w2_coffee", false);
-    EXPECT_EQ(Play("frames 2\nexpect-active Tutorial_Start true\nwait 0.6\nexpect-active Tutorial_1 true\n"
-                   "tap 0,0\nexpect-active Tutorial_1 false\nexpect-active Tutorial_2 false\n"
-                   "tap Button_R\nwait 0.5\nexpect-active Tutorial_2 true\nexpect-active Button_R false\n"
-                   "expect-active Button_L true\ntap 0,0\n"
-                   // the coffee maker in the right room
-                   "tap 300,60\nwait 0.6\nexpect-active Window_GetItem true\nexpect-text Text_GetItem You got an item!\n"
-                   "expect-active Tutorial_3 false\n"
-                   "tap " + std::string(kCloseItem) + "\nwait 1.6\nexpect-active Tutorial_3 true\ntap 0,0\n"),
-              "");
+    EXPECT_EQ(Play("level_first_tutorial.play", "tutorial"), "");
     EXPECT_EQ(Find("Canvas/Stage")->transform.localPosition.x, -360);
     EXPECT_EQ(Picture("Canvas/UI/Window_GetItem/Image_Item"), Art("Work2/Item/coffee"));
     GameObject* coffee = Find("Canvas/UI/ItemBar/Coffee");
@@ -116,10 +102,7 @@ TEST_F(GameSceneTest, FirstLevelTeachesScrollingGettingAndUsingAnItem) {
     EXPECT_EQ(coffee->transform.localPosition.x, -272) << "the first slot";
     EXPECT_TRUE(Save().IsTutorialWatch());
 
-    // The coffee onto the boss: he drinks, dozes off, and the worker slips out.
-    EXPECT_EQ(Play("drag " + std::string(kSlot1) + " 37,200\nwait 0.8\nexpect-active Zzz false\nwait 0.8\n"
-                   "expect-active Zzz true\nwait 1.2\nexpect-active Window_GameClearLast true\n"),
-              "");
+    EXPECT_EQ(Play("level_first_tutorial.play", "coffee"), "");
     EXPECT_FALSE(coffee->activeSelf()) << "a disposable item is used up";
     EXPECT_EQ(Picture("Canvas/UI/Window_GameClearLast/Image_GameClear"), Art("Work2/Result/clear_coffee"));
     EXPECT_EQ(Save().Progress(), 1);
@@ -131,93 +114,62 @@ TEST_F(GameSceneTest, FirstLevelTeachesScrollingGettingAndUsingAnItem) {
 
 TEST_F(GameSceneTest, TappingTheBossWithoutCoffeeFails) {
     Start("w2_coffee");
-    EXPECT_EQ(Play("wait 1\nexpect-active Tutorial_1 false\ntap Button_R\nwait 0.5\ntap 37,200\nwait 1.2\n"
-                   "expect-active Window_GameOver true\n"),
-              "");
+    EXPECT_EQ(Play("level_boss_without_coffee.play"), "");
     EXPECT_EQ(Picture("Canvas/UI/Window_GameOver/Image_GameOver"), Art("Work2/Result/fail_coffee"));
     EXPECT_EQ(Save().Progress(), 0) << "a fail keeps the progress";
 }
 
 TEST_F(GameSceneTest, CoatDroppedOnTheWorkerDisguisesHimForTheDoor) {
     Start("w2_disguise");
-    EXPECT_EQ(Play("wait 1\ntap -200,0\nwait 0.7\ntap " + std::string(kCloseItem) + "\n"
-                   "drag " + kSlot1 + " 0,-120\nwait 0.3\n"),
-              "");
+    EXPECT_EQ(Play("level_coat_disguise.play", "coat"), "");
     auto* player = Find("Canvas/UI/Player")->GetComponent<PlayerObject>();
     EXPECT_EQ(player->State(), 1);
     EXPECT_FALSE(Find("Canvas/UI/ItemBar/Coat")->activeSelf());
     EXPECT_TRUE(Traced(R"("clip":"Sound/clothe")"));
-    EXPECT_EQ(Play("tap Button_R\nwait 0.5\ntap 270,0\nwait 0.5\nexpect-active Player false\nexpect-active Runner true\n"
-                   "wait 1.5\nexpect-active Window_GameClear true\n"),
-              "");
+    EXPECT_EQ(Play("level_coat_disguise.play", "door"), "");
     EXPECT_EQ(Picture("Canvas/UI/Window_GameClear/Image_GameClear"), Art("Work2/Result/clear_disguise"));
     EXPECT_EQ(Save().Progress(), 2);
 }
 
 TEST_F(GameSceneTest, WalkingOutUndisguisedIsCaught) {
     Start("w2_disguise");
-    EXPECT_EQ(Play("wait 1\ntap Button_R\nwait 0.5\ntap 270,0\nwait 1.5\nexpect-active Window_GameOver true\n"), "");
+    EXPECT_EQ(Play("level_out_undisguised.play"), "");
     EXPECT_EQ(Picture("Canvas/UI/Window_GameOver/Image_GameOver"), Art("Work2/Result/fail_disguise"));
 }
 
 TEST_F(GameSceneTest, LunchBreakLeadsToTheRoofAndAwayByBalloon) {
     Start("w2_lunch");
-    EXPECT_EQ(Play("wait 1.2\n"
-                   "tap -200,-40\nwait 0.7\ntap " + std::string(kCloseItem) + "\n"  // the drawer: tape
-                   "tap 250,-60\nwait 0.7\ntap " + kCloseItem + "\n"                // the copier behind the plant
-                   "drag " + kSlot2 + " -120,-60\nwait 0.7\n"                       // paper on the desk
-                   "expect-active Window_GetCombineItem true\ntap " + kCloseCombined + "\n"),
-              "");
+    EXPECT_EQ(Play("level_lunch_roof_balloon.play", "sign"), "");
     EXPECT_EQ(Picture("Canvas/UI/Window_GetCombineItem/Image_Item"), Art("Work2/Item/sign"));
     EXPECT_TRUE(Find("Canvas/UI/ItemBar/Sign")->activeSelf());
     EXPECT_FALSE(Find("Canvas/UI/ItemBar/Tape")->activeSelf());
     EXPECT_FALSE(Find("Canvas/UI/ItemBar/Paper")->activeSelf());
-    EXPECT_EQ(Play("tap 0,350\nwait 0.6\ntap 0,350\nwait 0.6\n"  // the clock to noon
-                   "tap Button_R\nwait 0.5\ndrag " + std::string(kSlot1) + " 60,100\nwait 4\n"
-                   "expect-active Canvas/Stage/Boss false\ntap 280,0\nwait 0.2\nexpect-active Button_L false\n"
-                   "expect-active Button_R false\nwait 3\n"),
-              "");
+    EXPECT_EQ(Play("level_lunch_roof_balloon.play", "roof"), "");
     EXPECT_EQ(LevelManager::connectLevelNumber(), 2) << "the roof is the chain's second part";
-    EXPECT_EQ(Play("wait 2\ntap -60,50\nwait 0.7\ntap " + std::string(kCloseItem) + "\ntap Button_R\nwait 0.5\n"
-                   "drag " + kSlot1 + " 100,-30\nwait 1.2\nexpect-active Floater true\nwait 2.5\n"
-                   "expect-active Window_GameClear true\n"),
-              "");
+    EXPECT_EQ(Play("level_lunch_roof_balloon.play", "balloon"), "");
     EXPECT_EQ(Picture("Canvas/UI/Window_GameClear/Image_GameClear"), Art("Work2/Result/clear_roof"));
     EXPECT_EQ(Save().Progress(), 3);
 }
 
 TEST_F(GameSceneTest, LunchBossStillThereMeansCaughtAtTheDoor) {
     Start("w2_lunch");
-    EXPECT_EQ(Play("wait 1.2\ntap Button_R\nwait 0.5\ntap 280,0\nwait 1.5\nexpect-active Window_GameOver true\n"), "");
+    EXPECT_EQ(Play("level_lunch_caught.play"), "");
     EXPECT_EQ(Picture("Canvas/UI/Window_GameOver/Image_GameOver"), Art("Work2/Result/fail_lunch"));
 }
 
 TEST_F(GameSceneTest, HintsAreBoughtWithRewardedVideos) {
     Start("w2_coffee");
-    // Let the simulated network load its videos first.
-    EXPECT_EQ(Play("wait 3\ntap Button_Hint\nwait 0.2\nexpect-active Panel_Hint false\nwait 8\n"
-                   "expect-active Panel_Hint true\nexpect-active AnswerCover true\n"),
-              "");
+    EXPECT_EQ(Play("level_hint_videos.play", "first"), "");
     EXPECT_EQ(Find("Canvas/UI/Panel_Hint/HintBox/Text_Hint")->GetComponent<TextComponent>()->text,
               "The boss looks tired. Something warm might help him relax…");
     EXPECT_EQ(GameManager::Instance()->tipNum, 1);
-    // A second hint video grants the answer as well.
-    EXPECT_EQ(Play("tap Canvas/UI/Panel_Hint/Button_CloseHint\nexpect-active Panel_Hint false\nwait 3\ntap Button_Hint\n"
-                   "wait 8\nexpect-active Panel_Hint true\nexpect-active AnswerCover false\n"),
-              "");
+    EXPECT_EQ(Play("level_hint_videos.play", "second"), "");
     EXPECT_TRUE(Traced(R"("format":"rewarded")"));
 }
 
 TEST_F(GameSceneTest, WithoutAVideoTheErrorPanelExplains) {
     Start("w2_coffee", true, "nofill");
-    EXPECT_EQ(Play("wait 3\ntap Button_Hint\nwait 0.5\nexpect-active Panel_Hint false\nexpect-active error_Panel true\n"
-                   "expect-text Text_Error The video could not be loaded. Please try again later.\n"
-                   "tap Canvas/UI/error_Panel/Button_OK\nexpect-active error_Panel false\n"
-                   // the fail window's answer button: a reward button whose video fails
-                   "tap Button_R\nwait 0.5\ntap 37,200\nwait 1.2\nexpect-active Window_GameOver true\n"
-                   "tap Canvas/UI/Window_GameOver/Button_Answer\nwait 0.5\nexpect-active error_Panel true\n"
-                   "expect-active Panel_Hint false\n"),
-              "");
+    EXPECT_EQ(Play("level_no_video.play"), "");
     EXPECT_FALSE(Audio::Get().paused()) << "the music resumes after a failed video";
 }
 
@@ -225,7 +177,7 @@ TEST_F(GameSceneTest, WithoutAVideoTheErrorPanelExplains) {
 struct PulseCase {
     const char* name;
     const char* ads;
-    const char* reach;  // puts the button on screen
+    const char* play;  // part "shown" puts the button on screen for 5.5 s, part "tapped" taps it
     const char* button;
 };
 
@@ -234,31 +186,29 @@ class RewardButtonPulseTest : public GameSceneTest, public ::testing::WithParamI
 TEST_P(RewardButtonPulseTest, StopsPulsingForGoodAtItsFirstTap) {
     const PulseCase& c = GetParam();
     Start("w2_coffee", true, c.ads);
-    ASSERT_EQ(Play(std::string(c.reach) + "expect-active " + c.button + " true\nwait 5.5\n"), "");
+    ASSERT_EQ(Play(c.play, "shown"), "");
     GameObject* button = Find(c.button);
     auto* pulse = button->GetComponent<RewardButtonAnimation>();
     ASSERT_TRUE(pulse->isAnimate) << "pulsing 5 s after it is shown";
-    ASSERT_EQ(Play("tap " + std::string(c.button) + "\nwait 9\n"), "");
+    ASSERT_EQ(Play(c.play, "tapped"), "");
     EXPECT_EQ(button->transform.localScale, Vec3(1, 1, 1));
     EXPECT_FALSE(pulse->enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LevelScreen, RewardButtonPulseTest,
-    ::testing::Values(PulseCase{"FailWindowAnswer", "nofill", "tap Button_R\nwait 0.5\ntap 37,200\nwait 1.2\n",
+    ::testing::Values(PulseCase{"FailWindowAnswer", "nofill", "level_pulse_fail_window_answer.play",
                                 "Canvas/UI/Window_GameOver/Button_Answer"},
-                      PulseCase{"HintPanelAnswer", "fill", "wait 3\ntap Button_Hint\nwait 8\n",
+                      PulseCase{"HintPanelAnswer", "fill", "level_pulse_hint_panel_answer.play",
                                 "Canvas/UI/Panel_Hint/AnswerBox/AnswerCover/Button_WatchAnswer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameSceneTest, AVideoThatEndsAfterItsButtonsSceneIsGoneStillResumesTheMusic) {
     Start("w2_coffee");
-    ASSERT_EQ(Play("wait 3\ntap Button_R\nwait 0.5\ntap 37,200\nwait 1.2\n"
-                   "tap Canvas/UI/Window_GameOver/Button_Answer\nwait 1\n"),
-              "");
+    ASSERT_EQ(Play("level_video_outlives_scene.play", "answer"), "");
     ASSERT_TRUE(Audio::Get().paused());
     ASSERT_TRUE(engine.LoadSceneNow("Game"));  // a retry while the video plays
-    EXPECT_EQ(Play("wait 8\n"), "");
+    EXPECT_EQ(Play("level_video_outlives_scene.play", "after"), "");
     EXPECT_FALSE(Audio::Get().paused());
 }
 
@@ -319,9 +269,8 @@ TEST(GameLevelProgramTest, HeadlessPlayOfALevelFileWritesTheTrace) {
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
     std::ofstream(dir / "data" / "SaveData") << kTutorialsDone;
-    std::ofstream(dir / "s.play") << "wait 1\ntap Button_R\nwait 0.5\ntap 270,0\nwait 1.5\n"
-                                     "expect-active Window_GameOver true\nscreenshot "
-                                  << (dir / "fail.png").string() << "\n";
+    std::ofstream(dir / "s.play") << PlayText("level_out_undisguised.play") << "screenshot " << (dir / "fail.png").string()
+                                  << "\n";
     const std::string command = std::string(GAME_BINARY_DIR) + "/game --headless --lang ja --data-dir " +
                                 (dir / "data").string() + " --level-file " + GAME_SOURCE_DIR +
                                 "/assets/levels/w2_disguise.json --play " + (dir / "s.play").string() + " --trace " +

@@ -30,25 +30,23 @@ protected:
     }
     // Runs a script to its end (at most 20 s of game time); returns its error, empty when it passed.
     std::string Play(const std::string& text) { return RunScript(engine, text, "test.play", 1200); }
+    // Runs a play file of tests/e2e the same way.
+    std::string PlayFile(const std::string& file) { return RunPlay(engine, file, "", 1200); }
     EngineSample* Controller() { return engine.FindByName("Controller")->GetComponent<EngineSample>(); }
     Engine engine;
 };
 
 TEST_F(SampleSceneTest, TapFiresBindingThroughHitTest) {
-    EXPECT_EQ(Play("tap TapButton\ntap 0,200\ntap 0,0\nexpect-text Status taps 2 · waits 0"), "");
+    EXPECT_EQ(PlayFile("sample_taps.play"), "");
     EXPECT_EQ(Controller()->taps, 2) << "the miss at 0,0 hits no button";
 }
 
 TEST_F(SampleSceneTest, SequenceWaitsFollowGameTime) {
-    EXPECT_EQ(Play("tap WaitButton\nwait 0.4\nexpect-text Status taps 0 · waits 0\nwait 0.2\n"
-                   "expect-text Status taps 0 · waits 1\nwait 1\nexpect-text Status taps 0 · waits 2"),
-              "");
+    EXPECT_EQ(PlayFile("sample_waits.play"), "");
 }
 
 TEST_F(SampleSceneTest, DelayedCallByNameRuns) {
-    EXPECT_EQ(Play("tap LaterButton\nwait 0.3\nexpect-text Status taps 0 · waits 0\nwait 0.3\n"
-                   "expect-text Status taps 0 · waits 0 · delayed"),
-              "");
+    EXPECT_EQ(PlayFile("sample_delayed_call.play"), "");
 }
 
 TEST_F(SampleSceneTest, FixedStepsRunFiftyPerSecond) {
@@ -88,9 +86,8 @@ TEST(GameProgramTest, HeadlessRunWritesTrace) {
     const auto dir = std::filesystem::temp_directory_path() / "game-e2e-trace";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "s.play") << "tap TapButton\nwait 0.1\nexpect-text Status taps 1 · waits 0\n";
     const std::string command = std::string(GAME_BINARY_DIR) + "/game --headless --scene Sample --data-dir " + (dir / "data").string() +
-                                " --play " + (dir / "s.play").string() + " --trace " + (dir / "t.jsonl").string() +
+                                " --play " + PlayPath("sample_tap_once.play") + " --trace " + (dir / "t.jsonl").string() +
                                 " 2>" + (dir / "err.txt").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream trace(dir / "t.jsonl");
