@@ -29,6 +29,3 @@ const Operation* ComponentTypes::FindOperation(std::string_view qualifiedName) {
     return type ? type->operations.Find(qualifiedName.substr(dot + 1)) : nullptr;
 }
 
-void ComponentTypes::ForEach(const std::function<void(const ComponentType&)>& visit) {
-    for (const auto& [name, type] : Registry()) visit(type);
-}

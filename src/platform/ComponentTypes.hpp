@@ -25,7 +25,6 @@ public:
     static const ComponentType* Find(std::string_view name);
     // "Type.Operation" → the operation, or nullptr.
     static const Operation* FindOperation(std::string_view qualifiedName);
-    static void ForEach(const std::function<void(const ComponentType&)>& visit);
 
 private:
     static ComponentType& Add(std::string name, std::function<std::unique_ptr<Component>()> create);

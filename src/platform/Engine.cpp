@@ -381,12 +381,6 @@ bool Engine::HasScene(std::string_view name) const {
     return std::find(scenes.begin(), scenes.end(), name) != scenes.end();
 }
 
-int Engine::activeSceneBuildIndex() const {
-    const auto& scenes = buildScenes();
-    auto it = std::find(scenes.begin(), scenes.end(), activeScene_);
-    return it == scenes.end() ? -1 : static_cast<int>(it - scenes.begin());
-}
-
 void Engine::LoadScene(std::string_view name) {
     if (!HasScene(name)) {
         Log::Error("LoadScene: there is no scene named \"" + std::string(name) + "\" in scenes/build.json");

@@ -61,7 +61,6 @@ public:
     // still use the old scene's objects, it is logged and waits for the end of the frame as LoadScene does.
     bool LoadSceneNow(std::string_view name, std::string* errors = nullptr);
     const std::string& activeSceneName() const { return activeScene_; }
-    int activeSceneBuildIndex() const;
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
     // Called after every scene load with the scene's name.
     void OnSceneLoaded(std::function<void(const std::string&)> listener);

@@ -69,12 +69,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     RefreshActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
 }
 
-int GameObject::GetSiblingIndex() const {
-    const auto& siblings = parent_ ? parent_->children_ : engine_.roots();
-    auto it = std::find(siblings.begin(), siblings.end(), this);
-    return it == siblings.end() ? -1 : static_cast<int>(it - siblings.begin());
-}
-
 void GameObject::SetSiblingIndex(int index) {
     if (!parent_) return;  // root order is the scene's order
     auto& siblings = parent_->children_;

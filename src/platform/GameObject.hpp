@@ -37,7 +37,6 @@ public:
     // With worldPositionStays the object keeps its place on the canvas.
     void SetParent(GameObject* parent, bool worldPositionStays = false);
     const std::vector<GameObject*>& children() const { return children_; }
-    int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
     void SetAsFirstSibling();

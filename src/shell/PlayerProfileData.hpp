@@ -17,7 +17,6 @@ public:
     explicit PlayerProfileData(SystemLanguage systemLanguage);
 
     LocalizeTarget Target() const { return _target; }
-    void SetTarget(LocalizeTarget target) { _target = target; }
 
     // Falls back to DefaltTarget when no bundle serves the current target.
     void CheckLocalized(const std::vector<LocalizeResource>& localizedResources);
