@@ -25,16 +25,16 @@ std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
 
 TEST(BuildOutput, SampleArtIsRasterisedAtItsSvgSizeWithItsPivot) {
     const std::filesystem::path svg = kSources / "art" / "Sample" / "sample.svg";
-    const SvgRoot root = ReadSvgRoot(ReadFile(svg), svg.string());
+    const SvgRoot root = ReadSvgRoot(FileText(svg), svg.string());
 
-    const std::string png = ReadFile(kGenerated / "art" / "Sample" / "sample.png");
+    const std::string png = FileText(kGenerated / "art" / "Sample" / "sample.png");
     ASSERT_GE(png.size(), 24u) << "the build did not write Sample/sample.png";
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_EQ(png.substr(12, 4), "IHDR");
     EXPECT_EQ(std::to_string(BigEndian(png, 16)), root.attributes.at("width"));
     EXPECT_EQ(std::to_string(BigEndian(png, 20)), root.attributes.at("height"));
 
-    EXPECT_EQ(ReadFile(kGenerated / "art" / "Sample" / "sample.pivot"), "0.5 0\n");
+    EXPECT_EQ(FileText(kGenerated / "art" / "Sample" / "sample.pivot"), "0.5 0\n");
 }
 
 TEST(BuildOutput, EveryRecipeHasItsWavOfTheRightLength) {
@@ -45,7 +45,7 @@ TEST(BuildOutput, EveryRecipeHasItsWavOfTheRightLength) {
         }
         ++recipes;
         const std::string name = entry.path().stem().string();
-        const WavFile wav = ParseWav(ReadFile(kGenerated / "sound" / (name + ".wav")));
+        const WavFile wav = ParseWav(FileText(kGenerated / "sound" / (name + ".wav")));
         ASSERT_TRUE(wav.valid) << "Sound/" << name;
         EXPECT_EQ(wav.sampleRate, static_cast<std::uint32_t>(kSampleRate)) << name;
         EXPECT_EQ(wav.channels, 1) << name;
@@ -59,7 +59,7 @@ TEST(BuildOutput, EveryRecipeHasItsWavOfTheRightLength) {
 TEST(BuildOutput, BuiltSoundsRepeatFromTheirRecipes) {
     // Noise-heavy recipes, made again here in another process, give the very bytes the build wrote.
     for (const char* name : {"typing", "BGM_typing"}) {
-        const std::string built = ReadFile(kGenerated / "sound" / (std::string(name) + ".wav"));
+        const std::string built = FileText(kGenerated / "sound" / (std::string(name) + ".wav"));
         const SoundRecipe recipe = LoadSoundRecipe(kSources / "sound" / (std::string(name) + ".txt"));
         EXPECT_TRUE(built == EncodeWav(Synthesise(recipe), kSampleRate)) << name;
     }

@@ -167,7 +167,7 @@ TEST(SoundSynthTool, WritesTheWavOfAGoodRecipe) {
     const CommandResult result = RunTool("soundsynth", {recipe.string(), output.string()});
 
     EXPECT_EQ(result.exitCode, 0) << result.errors;
-    const WavFile wav = ParseWav(ReadFile(output));
+    const WavFile wav = ParseWav(FileText(output));
     EXPECT_TRUE(wav.valid);
     EXPECT_EQ(wav.samples.size(), 11025u);
 }

@@ -101,7 +101,7 @@ TEST(ArtPivotTool, WritesTheSidecarAndRemovesAStaleOne) {
 
     CommandResult result = RunTool("artpivot", {svg.string(), sidecar.string()});
     EXPECT_EQ(result.exitCode, 0) << result.errors;
-    EXPECT_EQ(ReadFile(sidecar), "0.5 0\n");
+    EXPECT_EQ(FileText(sidecar), "0.5 0\n");
 
     scratch.Write("cup, big.svg", R"(<svg width="4" height="4"/>)");
     result = RunTool("artpivot", {svg.string(), sidecar.string()});

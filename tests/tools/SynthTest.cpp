@@ -45,7 +45,7 @@ TEST(Wav, HeaderDescribesSixteenBitMonoAndTheSamples) {
 
     WriteWav(path, samples, kSampleRate);
 
-    const std::string bytes = ReadFile(path);
+    const std::string bytes = FileText(path);
     ASSERT_EQ(bytes.size(), 44u + 2 * 22050);
     const WavFile wav = ParseWav(bytes);
     ASSERT_TRUE(wav.valid);

@@ -26,7 +26,7 @@ std::filesystem::path ScratchDir::Write(const std::string& name, const std::stri
     return file;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
+std::string FileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
@@ -59,7 +59,7 @@ CommandResult RunTool(const std::string& tool, const std::vector<std::string>& a
     command.append(" 2>");
     command.append(Quoted(errors.string()));
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(errors)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileText(errors)};
 }
 
 namespace {

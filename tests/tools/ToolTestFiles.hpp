@@ -22,7 +22,8 @@ private:
     std::filesystem::path path_;
 };
 
-std::string ReadFile(const std::filesystem::path& path);
+// The whole file, empty when it cannot be read.
+std::string FileText(const std::filesystem::path& path);
 
 struct CommandResult {
     int exitCode = 0;
