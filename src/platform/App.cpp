@@ -18,6 +18,7 @@
 namespace {
 
 void ApplyOptions(RunState& run, const AppOptions& o) {
+    Log::SetVerbose(o.verbose);
     if (!o.lang.empty()) run.device.languageOverride = o.lang;
     if (o.safeArea) run.device.safeArea = *o.safeArea;
     run.device.browserEnabled = !o.headless;

@@ -12,6 +12,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
+#include "platform/SoundLibraryMessages.hpp"
 #include "platform/Trace.hpp"
 
 namespace {
@@ -42,6 +43,7 @@ struct Audio::Mixer {
     std::vector<float> channelRates;
 
     static std::unique_ptr<Mixer> Open(std::string* error) {
+        if (!Log::verbose()) HushSoundLibraryMessages();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             *error = SDL_GetError();
             return nullptr;

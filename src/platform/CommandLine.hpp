@@ -22,6 +22,7 @@ struct AppOptions {
     float seconds = -1;
     std::optional<SafeArea> safeArea;
     int windowWidth = 450, windowHeight = 800;
+    bool verbose = false;
     bool help = false;
 };
 

@@ -1,4 +1,4 @@
-// Developer log: standard error plus the trace.
+// Developer log: standard error (errors, or every line when verbose) plus the trace (every line).
 #include "platform/Log.hpp"
 
 #include <cstdio>
@@ -8,15 +8,19 @@
 
 namespace {
 bool quietLog = false;
+bool verboseLog = false;
 
-void Write(const char* level, std::string_view text) {
-    if (!quietLog) std::fprintf(stderr, "[%s] %.*s\n", level, static_cast<int>(text.size()), text.data());
+void Write(const char* level, bool shownByDefault, std::string_view text) {
+    if (!quietLog && (shownByDefault || verboseLog))
+        std::fprintf(stderr, "[%s] %.*s\n", level, static_cast<int>(text.size()), text.data());
     Trace::Emit("log", {{"level", level}, {"text", text}});
 }
 }  // namespace
 
 namespace Log {
-void Info(std::string_view text) { Write("info", text); }
-void Error(std::string_view text) { Write("error", text); }
+void Info(std::string_view text) { Write("info", false, text); }
+void Error(std::string_view text) { Write("error", true, text); }
+void SetVerbose(bool verbose) { verboseLog = verbose; }
+bool verbose() { return verboseLog; }
 void SetQuiet(bool quiet) { quietLog = quiet; }
 }  // namespace Log

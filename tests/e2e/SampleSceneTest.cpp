@@ -107,6 +107,30 @@ TEST(GameProgramTest, HeadlessRunWritesTrace) {
     EXPECT_NE(errText.str().find("bad.play:2: expected scene \"Elsewhere\""), std::string::npos) << errText.str();
 }
 
+// The terminal shows errors only unless --verbose; the trace holds every log line either way.
+TEST(GameProgramTest, TerminalShowsInfoLinesOnlyWhenVerbose) {
+    const auto dir = std::filesystem::temp_directory_path() / "game-e2e-verbosity";
+    std::filesystem::remove_all(dir);
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "default");
+        // The first scene of a fresh run, where the publisher layer logs its start-up.
+        const std::string command = std::string(GAME_BINARY_DIR) + "/game --headless --seconds 2 --data-dir " +
+                                    (dir / "data").string() + " --trace " + (dir / "t.jsonl").string() +
+                                    (verbose ? " --verbose" : "") + " 2>" + (dir / "err.txt").string();
+        std::filesystem::create_directories(dir);
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        std::ifstream trace(dir / "t.jsonl");
+        std::stringstream traced;
+        traced << trace.rdbuf();
+        ASSERT_NE(traced.str().find(R"("kind":"log","level":"info")"), std::string::npos);
+        std::ifstream err(dir / "err.txt");
+        std::stringstream shown;
+        shown << err.rdbuf();
+        EXPECT_EQ(shown.str().find("[info]") != std::string::npos, verbose) << shown.str();
+        std::filesystem::remove_all(dir);
+    }
+}
+
 // A broken first scene stops the real program with the scene's errors, not a crash.
 TEST(GameProgramTest, HostileFirstSceneEndsTheRunWithItsErrors) {
     const auto dir = std::filesystem::temp_directory_path() / "game-e2e-hostile";
