@@ -11,6 +11,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
 #include "platform/Log.hpp"
+#include "platform/OverlayPassThrough.hpp"
 #include "widgets/SoundButton.hpp"
 
 namespace MirvoEditor {
@@ -25,6 +26,16 @@ constexpr Vec3 kWearTarget{56, -64, 0};     // tutorial 4's pointer: onto the pr
 
 void Show(GameObject* element, bool shown) {
     if (element) element->SetActive(shown);
+}
+
+// A press on what the overlay's pointer shows dismisses the overlay and acts on that thing in the same
+// gesture: `target`, or when none is given whatever lies under `pointer`'s tip.
+void PassThroughTo(GameObject* overlay, GameObject* target, GameObject* pointer = nullptr) {
+    if (!overlay) return;
+    if (auto* passThrough = overlay->GetComponent<OverlayPassThrough>()) {
+        passThrough->target = target;
+        passThrough->pointer = pointer;
+    }
 }
 
 void Detach(CallList& calls, const BoundCall& call) {
@@ -90,6 +101,7 @@ Sequence TutorialManager::StartTutorial() {
 
 void TutorialManager::ViewTutorial1() {
     if (_nav1 && _rightButton) _nav1->transform.localPosition = _rightButton->gameObject().transform.localPosition - navOffset;
+    PassThroughTo(_tutorial1Canvas, _rightButton ? &_rightButton->gameObject() : nullptr);
     Show(_tutorial1Canvas, true);
 }
 
@@ -101,6 +113,8 @@ void TutorialManager::CloseTutorial1() {
 }
 
 void TutorialManager::ViewTutorial2() {
+    // The stage still scrolls when this shows: the thing under the pointer counts at the moment of the tap.
+    PassThroughTo(_tutorial2Canvas, nullptr, _nav2);
     Show(_tutorial2Canvas, true);
     detachTutorial2_ = true;
 }
@@ -113,7 +127,7 @@ void TutorialManager::CloseTutorial2() {
 }
 
 void TutorialManager::ViewTutorial3() {
-    PointFromFirstItem(_nav3, kItemUseTarget);
+    PassThroughTo(_tutorial3Canvas, PointFromFirstItem(_nav3, kItemUseTarget));
     Show(_tutorial3Canvas, true);
     if (_itemGetDialogCloseButton) Detach(_itemGetDialogCloseButton->onClick, callTutorial3);
 }
@@ -128,7 +142,7 @@ void TutorialManager::StartTutorial2() {
 }
 
 void TutorialManager::ViewTutorial4() {
-    PointFromFirstItem(_nav4, kWearTarget);
+    PassThroughTo(_tutorial4Canvas, PointFromFirstItem(_nav4, kWearTarget));
     Show(_tutorial4Canvas, true);
 }
 
@@ -137,17 +151,18 @@ void TutorialManager::CloseTutorial4() {
     if (LevelHost* host = LevelHost::Current()) host->SetTutorialWatched(LevelTutorial::Second);
 }
 
-void TutorialManager::PointFromFirstItem(GameObject* nav, Vec3 target) {
+GameObject* TutorialManager::PointFromFirstItem(GameObject* nav, Vec3 target) {
     GameObject* bar = gameObject().engine().FindByName("ItemBar", true);
     if (!nav || !bar || bar->children().empty()) {
         Log::Error("TutorialManager: no item in \"ItemBar\" to point at");
-        return;
+        return nullptr;
     }
-    const GameObject* first = bar->children().front();
+    GameObject* first = bar->children().front();
     TweenSystem& tweens = gameObject().engine().tweens();
     tweens.Kill(*nav);
     nav->transform.localPosition = first->transform.localPosition + bar->transform.localPosition + navOffset;
     tweens.MoveLocal(*nav, target, kGlideSeconds).SetDelay(kGlideDelay);
+    return first;
 }
 
 }  // namespace MirvoEditor

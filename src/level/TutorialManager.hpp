@@ -54,8 +54,9 @@ public:
 
 private:
     BoundCall Handler(std::string_view operation);
-    // Places `nav` by the first item of the bar, then glides it to `target` after a short pause.
-    void PointFromFirstItem(GameObject* nav, Vec3 target);
+    // Places `nav` by the first item of the bar, then glides it to `target` after a short pause; answers
+    // that item (null when the bar is empty).
+    GameObject* PointFromFirstItem(GameObject* nav, Vec3 target);
 
     // The right-scroll button runs its handler list directly, so tutorial 2's handler leaves it only
     // after the click that ran it.

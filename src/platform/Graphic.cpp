@@ -6,6 +6,7 @@
 #include "platform/AudioSource.hpp"
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/OverlayPassThrough.hpp"
 #include "platform/Resources.hpp"
 #include "platform/TriggerContacts.hpp"
 
@@ -51,4 +52,5 @@ void RegisterPlatformTypes() {
     ComponentTypes::Register<Button>();
     ComponentTypes::Register<Collider2D>();
     ComponentTypes::Register<AudioSource>();
+    ComponentTypes::Register<OverlayPassThrough>();
 }

@@ -37,6 +37,27 @@ GameObject* PointerInput::Raycast(Vec2 canvasPoint) const {
     return hits_.empty() ? nullptr : hits_.front();
 }
 
+GameObject* PointerInput::RaycastBeneath(Vec2 canvasPoint, const GameObject& overlay) const {
+    RaycastAll(canvasPoint, hits_);
+    for (GameObject* hit : hits_) {
+        bool inside = false;
+        for (const GameObject* o = hit; o && !inside; o = o->parent()) inside = o == &overlay;
+        if (!inside) return hit;
+    }
+    return nullptr;
+}
+
+void PointerInput::PassPressThrough(const GameObject& overlay) {
+    const Engine::Busy busy(engine_);
+    if (!held_ || dragging_) return;
+    GameObject* hit = RaycastBeneath(pressPosition_, overlay);
+    pressTarget_ = FindHandler(hit, kPointerDown | kPointerUp);
+    clickTarget_ = FindHandler(hit, kPointerClick);
+    dragTarget_ = FindHandler(hit, kBeginDrag | kDrag | kEndDrag);
+    pressCanDrag_ = dragTarget_.get() != nullptr;
+    Send(pressTarget_.get(), kPointerDown, PointerEvent{pressPosition_, pressPosition_, {}, hit});
+}
+
 GameObject* PointerInput::FindHandler(GameObject* hit, unsigned handler) const {
     for (GameObject* o = hit; o; o = o->parent()) {
         for (const auto& c : o->components())

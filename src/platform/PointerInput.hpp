@@ -29,6 +29,12 @@ public:
     // Every active, hit-testable graphic under the point, front to back.
     void RaycastAll(Vec2 canvasPoint, std::vector<GameObject*>& out) const;
     GameObject* Raycast(Vec2 canvasPoint) const;
+    // The frontmost hit outside `overlay` and its children: what lies beneath it.
+    GameObject* RaycastBeneath(Vec2 canvasPoint, const GameObject& overlay) const;
+
+    // Called by a press handler of `overlay`: the press in progress leaves it for what lies beneath it, which
+    // gets the press now and the rest of the gesture (click, drag, release) as if the overlay were not there.
+    void PassPressThrough(const GameObject& overlay);
 
     // Forgets a press in progress (a scene load ended its objects).
     void Reset();

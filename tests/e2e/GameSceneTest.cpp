@@ -112,6 +112,15 @@ TEST_F(GameSceneTest, FirstLevelTeachesScrollingGettingAndUsingAnItem) {
     EXPECT_TRUE(Traced("stage_success")) << "the clear is reported";
 }
 
+// A tap or drag on what a tutorial's pointer shows dismisses the overlay and acts at once.
+TEST_F(GameSceneTest, TutorialTapsActOnWhatThePointerShows) {
+    Start("w2_coffee", false);
+    EXPECT_EQ(Play("level_tutorial_taps_act.play", "scroll"), "");
+    EXPECT_EQ(Find("Canvas/Stage")->transform.localPosition.x, -360) << "the first tap scrolled";
+    EXPECT_EQ(Play("level_tutorial_taps_act.play", "item"), "");
+    EXPECT_TRUE(Save().IsTutorialWatch());
+}
+
 TEST_F(GameSceneTest, TappingTheBossWithoutCoffeeFails) {
     Start("w2_coffee");
     EXPECT_EQ(Play("level_boss_without_coffee.play"), "");
