@@ -31,6 +31,9 @@ public:
     void SetActive(bool active);
     bool destroyed() const { return destroyed_; }
     const Lifetime& lifetime() const { return lifetime_; }
+    // Hidden behind a window stacked in front of it (StackedWindow): still active, but neither drawn nor hit.
+    bool covered() const { return covered_; }
+    void SetCovered(bool covered) { covered_ = covered; }
 
     GameObject* parent() const { return parent_; }
     // Moves this object to the end of `parent`'s children (nullptr: a root of its scene).
@@ -86,6 +89,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool covered_ = false;
     bool survivesSceneLoads_ = false;
     Lifetime lifetime_;
     GameObject* parent_ = nullptr;

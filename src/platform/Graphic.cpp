@@ -8,6 +8,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/OverlayPassThrough.hpp"
 #include "platform/Resources.hpp"
+#include "platform/StackedWindow.hpp"
 #include "platform/TriggerContacts.hpp"
 
 void Graphic::Fields(FieldVisitor& f) {
@@ -53,4 +54,5 @@ void RegisterPlatformTypes() {
     ComponentTypes::Register<Collider2D>();
     ComponentTypes::Register<AudioSource>();
     ComponentTypes::Register<OverlayPassThrough>();
+    ComponentTypes::Register<StackedWindow>();
 }

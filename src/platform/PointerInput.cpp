@@ -19,7 +19,7 @@ bool IsHitTestable(const GameObject& object) {
 }
 
 void CollectHits(GameObject* object, Vec2 point, std::vector<GameObject*>& out) {
-    if (!object->activeInHierarchy()) return;
+    if (!object->activeInHierarchy() || object->covered()) return;
     if (IsHitTestable(*object) && object->transform.Contains(point)) out.push_back(object);
     for (GameObject* child : object->children()) CollectHits(child, point, out);
 }

@@ -125,7 +125,7 @@ Renderer::Impl::~Impl() {
 }
 
 void Renderer::Impl::DrawTree(const GameObject& object, const Affine2& parentWorld) {
-    if (!object.activeSelf()) return;
+    if (!object.activeSelf() || object.covered()) return;
     const Affine2 world = parentWorld * object.transform.LocalMatrix();
     for (const auto& component : object.components()) {
         if (!component->isActiveAndEnabled()) continue;

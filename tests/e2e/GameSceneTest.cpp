@@ -176,6 +176,15 @@ TEST_F(GameSceneTest, HintsAreBoughtWithRewardedVideos) {
     EXPECT_TRUE(Traced(R"("format":"rewarded")"));
 }
 
+TEST_F(GameSceneTest, AHintOverTheFailWindowShowsAlone) {
+    Start("w2_coffee");
+    ASSERT_EQ(Play("level_hint_over_fail.play", "open"), "");
+    EXPECT_TRUE(Find("Canvas/UI/Window_GameOver")->covered()) << "the fail window waits behind the hint";
+    ASSERT_EQ(Play("level_hint_over_fail.play", "close"), "");
+    EXPECT_FALSE(Find("Canvas/UI/Window_GameOver")->covered());
+    EXPECT_TRUE(Find("Canvas/UI/Window_GameOver")->activeSelf());
+}
+
 TEST_F(GameSceneTest, WithoutAVideoTheErrorPanelExplains) {
     Start("w2_coffee", true, "nofill");
     EXPECT_EQ(Play("level_no_video.play"), "");
