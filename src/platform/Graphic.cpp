@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/AudioSource.hpp"
+#include "platform/BackButton.hpp"
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/OverlayPassThrough.hpp"
@@ -55,4 +56,5 @@ void RegisterPlatformTypes() {
     ComponentTypes::Register<AudioSource>();
     ComponentTypes::Register<OverlayPassThrough>();
     ComponentTypes::Register<StackedWindow>();
+    ComponentTypes::Register<BackButton>();
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/BackButton.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
@@ -34,6 +35,7 @@ const std::map<std::string, Syntax, std::less<>>& Commands() {
     static const std::map<std::string, Syntax, std::less<>> commands = {
         {"tap", {Kind::Tap, 1, 1, "tap NAME|X,Y"}},
         {"drag", {Kind::Drag, 2, 2, "drag FROM TO"}},
+        {"back", {Kind::Back, 0, 0, "back"}},
         {"press", {Kind::Press, 1, 1, "press NAME|X,Y"}},
         {"move", {Kind::Move, 1, 1, "move NAME|X,Y"}},
         {"release", {Kind::Release, 1, 1, "release NAME|X,Y"}},
@@ -248,6 +250,10 @@ PlayScript::Status PlayScript::Step(Engine& engine, const ScreenshotFn& screensh
                 }
                 input.Release(to_);
                 phase_ = 0;
+                ++next_;
+                return Status::Running;
+            case Kind::Back:
+                BackButton::PressFrontmost(engine);
                 ++next_;
                 return Status::Running;
             case Kind::Press:

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "platform/BackButton.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
@@ -104,6 +105,8 @@ public:
         std::unique_ptr<WindowPresenter> p(new WindowPresenter);
         // Touches come as finger events; the mouse must not pretend to be a finger.
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // A phone's back key comes to the game as a key (the back buttons) instead of ending the run.
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Fail(error, "cannot start SDL video");
             return nullptr;
@@ -142,7 +145,10 @@ public:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
                     break;
                 case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullScreen();
+                    if (e.key.repeat) break;
+                    if (e.key.keysym.sym == SDLK_F11) ToggleFullScreen();
+                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+                        BackButton::PressFrontmost(engine);
                     break;
                 // Mouse events SDL makes from touches are skipped: the finger events carry those touches.
                 case SDL_MOUSEBUTTONDOWN:

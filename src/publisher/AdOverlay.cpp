@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/BackButton.hpp"
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
@@ -41,13 +42,14 @@ TextComponent* Label(GameObject* parent, const char* name, std::string text, Vec
 }
 
 // A tappable box with a caption that runs one of the overlay's bound operations.
-void ActionButton(AdOverlay& overlay, GameObject* parent, const char* name, const char* operation, const char* caption,
-                  Vec2 position, Vec2 size, Color color, int fontSize, Color captionColor) {
+GameObject* ActionButton(AdOverlay& overlay, GameObject* parent, const char* name, const char* operation, const char* caption,
+                         Vec2 position, Vec2 size, Color color, int fontSize, Color captionColor) {
     GameObject* object = Box(parent, name, position, size, color, true);
     auto* button = object->AddComponent<Button>();
     const std::string qualified = std::string(AdOverlay::kTypeName) + "." + operation;
     button->onClick.push_back({&overlay, ComponentTypes::FindOperation(qualified), {}, qualified});
     Label(object, "Label", caption, {0, 0}, size, fontSize, captionColor);
+    return object;
 }
 
 void Badge(GameObject* parent, Vec2 position) {
@@ -103,7 +105,9 @@ void AdOverlay::BuildInterstitial() {
     ActionButton(*this, card, "AdInstallButton", "Install", "INSTALL", {0, -400}, {420, 110}, {0.2f, 0.7f, 0.35f, 1}, 48, kWhite);
     Badge(card, {-257, 469});
 
-    ActionButton(*this, root, "AdCloseButton", "Close", "×", {300, 585}, {84, 84}, {0.85f, 0.85f, 0.88f, 1}, 60, kInk);
+    // The back key closes the advertisement as its close button does.
+    ActionButton(*this, root, "AdCloseButton", "Close", "×", {300, 585}, {84, 84}, {0.85f, 0.85f, 0.88f, 1}, 60, kInk)
+        ->AddComponent<BackButton>();
 }
 
 void AdOverlay::BuildRewarded() {
@@ -127,7 +131,8 @@ void AdOverlay::BuildRewarded() {
     Label(root, "AdTagline", "Run the busiest café in town.", {0, -390}, {640, 60}, 32, {0.75f, 0.75f, 0.8f, 1});
     ActionButton(*this, root, "AdInstallButton", "Install", "INSTALL", {0, -510}, {420, 110}, {0.95f, 0.55f, 0.15f, 1}, 48,
                  kWhite);
-    ActionButton(*this, root, "AdCloseButton", "Close", "×", {310, 595}, {76, 76}, {0.3f, 0.3f, 0.33f, 1}, 56, kWhite);
+    ActionButton(*this, root, "AdCloseButton", "Close", "×", {310, 595}, {76, 76}, {0.3f, 0.3f, 0.33f, 1}, 56, kWhite)
+        ->AddComponent<BackButton>();
     ShowProgress();
 }
 

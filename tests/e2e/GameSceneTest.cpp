@@ -185,6 +185,18 @@ TEST_F(GameSceneTest, AHintOverTheFailWindowShowsAlone) {
     EXPECT_TRUE(Find("Canvas/UI/Window_GameOver")->activeSelf());
 }
 
+// The back key presses the top window's close button, else the menu button, which leaves the level; over a
+// window without a close button it does nothing.
+TEST_F(GameSceneTest, TheBackKeyClosesTheTopWindowThenLeavesTheLevel) {
+    Start("w2_coffee");
+    EXPECT_EQ(Play("level_back_key.play"), "");
+}
+
+TEST_F(GameSceneTest, TheBackKeyLeavesAResultWindowWithoutACloseButtonAlone) {
+    Start("w2_coffee");
+    EXPECT_EQ(Play("level_back_key_fail_window.play"), "");
+}
+
 TEST_F(GameSceneTest, WithoutAVideoTheErrorPanelExplains) {
     Start("w2_coffee", true, "nofill");
     EXPECT_EQ(Play("level_no_video.play"), "");
