@@ -15,6 +15,7 @@
 #include "platform/RectTransform.hpp"
 #include "platform/Time.hpp"
 #include "platform/Trace.hpp"
+#include "platform/WindowManagerProbe.hpp"
 
 namespace {
 
@@ -237,9 +238,35 @@ private:
         SDL_GetRendererOutputSize(target_, &width, &height);
         Device::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     }
+    // Full screen at the desktop's own mode. Where no window manager would answer that request (SDL then
+    // reports the display's size while the window keeps its own), the borderless window covers the display
+    // itself. A second toggle gives the window back its place and size.
     void ToggleFullScreen() {
-        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (fullScreen_ == FullScreen::Off) {
+            SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+            SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+            SDL_Rect bounds{};
+            if (HasWindowManager(window_)) {
+                SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+                fullScreen_ = FullScreen::Desktop;
+            } else if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) == 0) {
+                SDL_SetWindowBordered(window_, SDL_FALSE);
+                SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+                SDL_SetWindowSize(window_, bounds.w, bounds.h);
+                fullScreen_ = FullScreen::CoveringTheDisplay;
+            }
+        } else {
+            if (fullScreen_ == FullScreen::Desktop) SDL_SetWindowFullscreen(window_, 0);
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+            SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+            fullScreen_ = FullScreen::Off;
+        }
+        UpdateScreenSize();
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(target_, &width, &height);
+        Log::Info(std::string(fullScreen_ == FullScreen::Off ? "windowed" : "full screen") + ", drawing " +
+                  std::to_string(width) + "x" + std::to_string(height));
     }
     // Mouse positions are in window points; a high-density display has more pixels than points.
     Vec2 FromWindowPoint(int x, int y) const {
@@ -274,7 +301,11 @@ private:
         lastPresent_ = SDL_GetPerformanceCounter();
     }
 
+    enum class FullScreen { Off, Desktop, CoveringTheDisplay };
+
     SDL_Window* window_ = nullptr;
+    FullScreen fullScreen_ = FullScreen::Off;
+    SDL_Rect windowed_{};  // the window's place and size before full screen
     bool videoStarted_ = false;
     bool vsync_ = false;
     bool mouseHeld_ = false;
