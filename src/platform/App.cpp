@@ -107,8 +107,7 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
         if (script && !scriptDone) {
             const PlayScript::Status status = script->Step(engine, screenshot);
             if (status == PlayScript::Status::Failed) {
-                std::fprintf(stderr, "%s\n", script->error().c_str());
-                Log::Error(script->error());
+                Log::Error(script->error());  // on the terminal and in the trace
                 exitCode = 1;
                 break;
             }
