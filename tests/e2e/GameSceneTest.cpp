@@ -203,6 +203,11 @@ TEST_F(GameSceneTest, WithoutAVideoTheErrorPanelExplains) {
     EXPECT_FALSE(Audio::Get().paused()) << "the music resumes after a failed video";
 }
 
+TEST_F(GameSceneTest, AVideoClosedBeforeItsEndGetsTheSameExplanation) {
+    Start("w2_coffee");
+    EXPECT_EQ(Play("level_video_closed_early.play"), "");
+}
+
 // Each reward button of the level screen, with the ad fill that lets a play reach it.
 struct PulseCase {
     const char* name;
