@@ -1,4 +1,5 @@
-// What the build generated under <build>/assets: every sound recipe's WAV and the sample art with its pivot.
+// What the build generated under <build>/assets: every sound recipe's WAV, the sample art with its pivot and
+// every pose of the cast.
 #include "artbuild/SvgRoot.hpp"
 #include "soundsynth/SoundRecipe.hpp"
 #include "soundsynth/Synth.hpp"
@@ -35,6 +36,25 @@ TEST(BuildOutput, SampleArtIsRasterisedAtItsSvgSizeWithItsPivot) {
     EXPECT_EQ(std::to_string(BigEndian(png, 20)), root.attributes.at("height"));
 
     EXPECT_EQ(FileText(kGenerated / "art" / "Sample" / "sample.pivot"), "0.5 0\n");
+}
+
+TEST(BuildOutput, EveryPoseIsArtAtItsResourcePathAtItsSize) {
+    int poses = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kSources / "cast" / "poses")) {
+        if (entry.path().extension() != ".pose") {
+            continue;
+        }
+        ++poses;
+        const std::filesystem::path path =
+            std::filesystem::relative(entry.path(), kSources / "cast" / "poses").replace_extension();
+        const std::filesystem::path svg = kGenerated / "cast" / (path.string() + ".svg");
+        const SvgRoot root = ReadSvgRoot(FileText(svg), svg.string());
+        const std::string png = FileText(kGenerated / "art" / (path.string() + ".png"));
+        ASSERT_GE(png.size(), 24u) << path;
+        EXPECT_EQ(std::to_string(BigEndian(png, 16)), root.attributes.at("width")) << path;
+        EXPECT_EQ(std::to_string(BigEndian(png, 20)), root.attributes.at("height")) << path;
+    }
+    EXPECT_GT(poses, 0);
 }
 
 TEST(BuildOutput, EveryRecipeHasItsWavOfTheRightLength) {

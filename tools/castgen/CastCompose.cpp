@@ -1,0 +1,201 @@
+// Composition of a pose: each part's fragment, coloured by the look, inside a group that places it on the rig.
+#include "castgen/CastCompose.hpp"
+
+#include "castgen/CastPart.hpp"
+#include "castgen/CastRecipe.hpp"
+
+#include "ToolError.hpp"
+
+#include <charconv>
+#include <map>
+
+namespace {
+
+std::string Decimal(double value) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value + 0.0, std::chars_format::fixed, 3);
+    std::string text(buffer, result.ptr);
+    while (text.back() == '0') {
+        text.pop_back();
+    }
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+std::string Pair(Point p) { return Decimal(p.x) + "," + Decimal(p.y); }
+
+class Composer {
+public:
+    Composer(const std::filesystem::path& castDir, const std::filesystem::path& posePath)
+        : castDir_(castDir), pose_(LoadPose(posePath, castDir / "kits")) {
+        inputs_.push_back(posePath);
+        inputs_.insert(inputs_.end(), pose_.includes.begin(), pose_.includes.end());
+        const std::filesystem::path lookPath = castDir_ / "people" / (pose_.person + ".look");
+        if (!std::filesystem::exists(lookPath)) {
+            throw ToolError(pose_.place.file, pose_.personPlace.line,
+                            "no look for person \"" + pose_.person + "\" (expected " + lookPath.string() + ")");
+        }
+        look_ = LoadLook(lookPath);
+        inputs_.push_back(lookPath);
+        colours_ = look_.colours;
+        for (const auto& [name, colour] : pose_.colours) {
+            colours_[name] = colour;
+        }
+        slots_ = look_.slots;
+        for (const auto& [name, part] : pose_.slots) {
+            slots_[name] = part;
+        }
+    }
+
+    CastPicture Compose() {
+        std::string body;
+        for (const PoseItem& item : pose_.items) {
+            Item(item, body);
+        }
+        const Point scale{look_.scale.x * pose_.scale.x, look_.scale.y * pose_.scale.y};
+        std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        svg += "<!-- Made by castgen from " + pose_.place.file + "; edit the recipe, not this file. -->\n";
+        svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Decimal(pose_.width) + "\" height=\"" +
+               Decimal(pose_.height) + "\" viewBox=\"0 0 " + Decimal(pose_.width) + " " + Decimal(pose_.height) +
+               "\"";
+        if (pose_.pivot) {
+            svg += " data-pivot=\"" + Decimal(pose_.pivot->x) + " " + Decimal(pose_.pivot->y) + "\"";
+        }
+        svg += ">\n<g transform=\"translate(" + Pair(pose_.ground) + ") scale(" + Pair(scale) + ")\">\n";
+        svg += body;
+        svg += "</g>\n</svg>\n";
+        return {std::move(svg), std::move(inputs_)};
+    }
+
+private:
+    [[noreturn]] void Fail(const PoseItem& item, const std::string& message) const {
+        throw ToolError(item.place.file, item.place.line, message);
+    }
+
+    Point Anchor(const PoseItem& item) const {
+        if (item.placement.joint.empty()) {
+            return {};
+        }
+        const auto found = look_.joints.find(item.placement.joint);
+        if (found == look_.joints.end()) {
+            Fail(item, "person \"" + pose_.person + "\" has no joint \"" + item.placement.joint + "\"");
+        }
+        return found->second;
+    }
+
+    static std::string Turn(const Placement& placement) {
+        std::string text;
+        if (placement.rotate != 0) {
+            text += " rotate(" + Decimal(placement.rotate) + ")";
+        }
+        const Point scale{placement.scale.x * (placement.flip ? -1 : 1), placement.scale.y};
+        if (scale.x != 1 || scale.y != 1) {
+            text += " scale(" + Pair(scale) + ")";
+        }
+        return text;
+    }
+
+    static std::string Open(const std::string& transform, double opacity) {
+        std::string text = "<g transform=\"" + transform + "\"";
+        if (opacity != 1) {
+            text += " opacity=\"" + Decimal(opacity) + "\"";
+        }
+        return text + ">";
+    }
+
+    void Item(const PoseItem& item, std::string& out) {
+        const Point anchor = Anchor(item);
+        const Point moved{anchor.x + item.placement.at.x, anchor.y + item.placement.at.y};
+        if (item.part.empty()) {
+            // A group turns about its anchor; its items keep rig coordinates.
+            std::string transform = "translate(" + Pair(moved) + ")" + Turn(item.placement);
+            if (anchor.x != 0 || anchor.y != 0) {
+                transform += " translate(" + Pair({-anchor.x, -anchor.y}) + ")";
+            }
+            out += Open(transform, item.placement.opacity) + "\n";
+            for (const PoseItem& child : item.children) {
+                Item(child, out);
+            }
+            out += "</g>\n";
+            return;
+        }
+        const std::string name = PartName(item);
+        if (name == "none") {
+            return;
+        }
+        const CastPart& part = Part(item, name);
+        for (const CastPart::Placeholder& placeholder : part.placeholders) {
+            if (!colours_.contains(placeholder.name)) {
+                Fail(item, "part \"" + name + "\" (" + part.file + ":" + std::to_string(placeholder.line) +
+                               ") uses colour {" + placeholder.name + "}, which person \"" + pose_.person +
+                               "\" has not got");
+            }
+        }
+        out += Open("translate(" + Pair(moved) + ")" + Turn(item.placement), item.placement.opacity);
+        out += FillColours(part, colours_);
+        out += "</g>\n";
+    }
+
+    std::string PartName(const PoseItem& item) const {
+        if (item.part.front() != '$') {
+            return item.part;
+        }
+        const std::string slot = item.part.substr(1);
+        const auto found = slots_.find(slot);
+        if (found == slots_.end()) {
+            Fail(item, "person \"" + pose_.person + "\" has no slot \"" + slot + "\"");
+        }
+        return found->second;
+    }
+
+    const CastPart& Part(const PoseItem& item, const std::string& name) {
+        const auto cached = parts_.find(name);
+        if (cached != parts_.end()) {
+            return cached->second;
+        }
+        const std::filesystem::path path = castDir_ / "parts" / (name + ".svg");
+        if (!std::filesystem::exists(path)) {
+            Fail(item, "no part \"" + name + "\" (expected " + path.string() + ")");
+        }
+        inputs_.push_back(path);
+        return parts_.emplace(name, LoadCastPart(path)).first->second;
+    }
+
+    std::filesystem::path castDir_;
+    Pose pose_;
+    Look look_;
+    std::map<std::string, std::string> colours_;
+    std::map<std::string, std::string> slots_;
+    std::map<std::string, CastPart> parts_;
+    std::vector<std::filesystem::path> inputs_;
+};
+
+std::string MakeEscaped(const std::filesystem::path& path) {
+    std::string text;
+    for (char c : path.string()) {
+        if (c == ' ' || c == '#' || c == ':' || c == '\\') {
+            text.push_back('\\');
+        } else if (c == '$') {
+            text.push_back('$');
+        }
+        text.push_back(c);
+    }
+    return text;
+}
+
+}  // namespace
+
+CastPicture ComposePose(const std::filesystem::path& castDir, const std::filesystem::path& posePath) {
+    return Composer(castDir, posePath).Compose();
+}
+
+std::string DependencyFileText(const std::filesystem::path& output, const std::vector<std::filesystem::path>& inputs) {
+    std::string text = MakeEscaped(output) + ":";
+    for (const std::filesystem::path& input : inputs) {
+        text += " \\\n  " + MakeEscaped(input);
+    }
+    return text + "\n";
+}
