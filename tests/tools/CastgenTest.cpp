@@ -35,6 +35,7 @@ public:
               "slot top shirt\n"
               "slot hat none\n"
               "scale 2\n");
+        Write("people/dad.look", "colour shirt #00ff00\njoint shoulder 20 -160\nslot top shirt\nscale 1.5\n");
         Write("parts/shirt.svg", "<!-- a shirt -->\n<rect width=\"20\" height=\"30\" fill=\"{shirt}\"/>\n");
         Write("parts/arm.svg", "<g>\n  <circle r=\"4\" fill=\"{skin}\"/>\n</g>\n");
         Write("parts/odd.svg", "<rect/>\n<rect fill=\"{tint}\"/>\n");
@@ -58,6 +59,9 @@ TEST(Castgen, ComposesThePoseFromTheLookKitsAndParts) {
                                      "part $hat\n"
                                      "group @hip rotate 90 scale 0.5\n"
                                      "  include arms\n"
+                                     "end\n"
+                                     "group as dad\n"
+                                     "  part $top @shoulder\n"
                                      "end\n");
     const fs::path svg = cast.Dir() / "out" / "wave.svg";
     const fs::path depfile = cast.Dir() / "out" / "wave.svg.d";
@@ -90,10 +94,16 @@ TEST(Castgen, ComposesThePoseFromTheLookKitsAndParts) {
               std::string::npos)
         << text;
     EXPECT_EQ(Count(text, "<circle r=\"4\" fill=\"#123456\"/>"), 2u);
+    // A group drawn as another person takes that person's build, joints, slots and colours.
+    EXPECT_NE(text.find("<g transform=\"translate(0,0) scale(1.5,1.5)\">\n<g transform=\"translate(20,-160)\"><rect "
+                        "width=\"20\" height=\"30\" fill=\"#00ff00\"/>"),
+              std::string::npos)
+        << text;
 
     const std::string dependencies = FileText(depfile);
     EXPECT_EQ(dependencies.rfind(svg.string() + ":", 0), 0u) << dependencies;
-    for (const char* input : {"poses/wave.pose", "kits/arms.kit", "people/kid.look", "parts/shirt.svg", "parts/arm.svg"}) {
+    for (const char* input : {"poses/wave.pose", "kits/arms.kit", "people/kid.look", "people/dad.look", "parts/shirt.svg",
+                              "parts/arm.svg"}) {
         EXPECT_NE(dependencies.find((cast.Dir() / input).string()), std::string::npos) << input;
     }
     EXPECT_EQ(dependencies.find("odd.svg"), std::string::npos);

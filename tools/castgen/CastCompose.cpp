@@ -27,35 +27,35 @@ std::string Decimal(double value) {
 
 std::string Pair(Point p) { return Decimal(p.x) + "," + Decimal(p.y); }
 
+// A person as drawn in this pose: the look with the pose's changes (only the pose's own person has any).
+struct Member {
+    Look look;
+    std::map<std::string, std::string> colours;
+    std::map<std::string, std::string> slots;
+};
+
 class Composer {
 public:
     Composer(const std::filesystem::path& castDir, const std::filesystem::path& posePath)
         : castDir_(castDir), pose_(LoadPose(posePath, castDir / "kits")) {
         inputs_.push_back(posePath);
         inputs_.insert(inputs_.end(), pose_.includes.begin(), pose_.includes.end());
-        const std::filesystem::path lookPath = castDir_ / "people" / (pose_.person + ".look");
-        if (!std::filesystem::exists(lookPath)) {
-            throw ToolError(pose_.place.file, pose_.personPlace.line,
-                            "no look for person \"" + pose_.person + "\" (expected " + lookPath.string() + ")");
-        }
-        look_ = LoadLook(lookPath);
-        inputs_.push_back(lookPath);
-        colours_ = look_.colours;
+        Member& member = Person(pose_.person, pose_.personPlace);
         for (const auto& [name, colour] : pose_.colours) {
-            colours_[name] = colour;
+            member.colours[name] = colour;
         }
-        slots_ = look_.slots;
         for (const auto& [name, part] : pose_.slots) {
-            slots_[name] = part;
+            member.slots[name] = part;
         }
     }
 
     CastPicture Compose() {
+        const Member& member = members_.at(pose_.person);
         std::string body;
         for (const PoseItem& item : pose_.items) {
-            Item(item, body);
+            Item(item, member, body);
         }
-        const Point scale{look_.scale.x * pose_.scale.x, look_.scale.y * pose_.scale.y};
+        const Point scale{member.look.scale.x * pose_.scale.x, member.look.scale.y * pose_.scale.y};
         std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
         svg += "<!-- Made by castgen from " + pose_.place.file + "; edit the recipe, not this file. -->\n";
         svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Decimal(pose_.width) + "\" height=\"" +
@@ -71,27 +71,44 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const PoseItem& item, const std::string& message) const {
+    [[noreturn]] static void Fail(const PoseItem& item, const std::string& message) {
         throw ToolError(item.place.file, item.place.line, message);
     }
 
-    Point Anchor(const PoseItem& item) const {
+    Member& Person(const std::string& name, const RecipePlace& place) {
+        const auto found = members_.find(name);
+        if (found != members_.end()) {
+            return found->second;
+        }
+        const std::filesystem::path lookPath = castDir_ / "people" / (name + ".look");
+        if (!std::filesystem::exists(lookPath)) {
+            throw ToolError(place.file, place.line,
+                            "no look for person \"" + name + "\" (expected " + lookPath.string() + ")");
+        }
+        Look look = LoadLook(lookPath);
+        inputs_.push_back(lookPath);
+        Member member{look, look.colours, look.slots};
+        return members_.emplace(name, std::move(member)).first->second;
+    }
+
+    static Point Anchor(const PoseItem& item, const Member& member) {
         if (item.placement.joint.empty()) {
             return {};
         }
-        const auto found = look_.joints.find(item.placement.joint);
-        if (found == look_.joints.end()) {
-            Fail(item, "person \"" + pose_.person + "\" has no joint \"" + item.placement.joint + "\"");
+        const auto found = member.look.joints.find(item.placement.joint);
+        if (found == member.look.joints.end()) {
+            Fail(item, "person \"" + member.look.name + "\" has no joint \"" + item.placement.joint + "\"");
         }
         return found->second;
     }
 
-    static std::string Turn(const Placement& placement) {
+    // `build` is the look's scale when the item switches to another person, who keeps their own build.
+    static std::string Turn(const Placement& placement, Point build) {
         std::string text;
         if (placement.rotate != 0) {
             text += " rotate(" + Decimal(placement.rotate) + ")";
         }
-        const Point scale{placement.scale.x * (placement.flip ? -1 : 1), placement.scale.y};
+        const Point scale{placement.scale.x * build.x * (placement.flip ? -1 : 1), placement.scale.y * build.y};
         if (scale.x != 1 || scale.y != 1) {
             text += " scale(" + Pair(scale) + ")";
         }
@@ -106,47 +123,50 @@ private:
         return text + ">";
     }
 
-    void Item(const PoseItem& item, std::string& out) {
-        const Point anchor = Anchor(item);
+    void Item(const PoseItem& item, const Member& outer, std::string& out) {
+        // "as NAME" hands the item, and a group's lines, to another person's look and rig.
+        const Member& member = item.placement.person.empty() ? outer : Person(item.placement.person, item.place);
+        const Point anchor = Anchor(item, member);
         const Point moved{anchor.x + item.placement.at.x, anchor.y + item.placement.at.y};
+        const Point build = item.placement.person.empty() ? Point{1, 1} : member.look.scale;
         if (item.part.empty()) {
             // A group turns about its anchor; its items keep rig coordinates.
-            std::string transform = "translate(" + Pair(moved) + ")" + Turn(item.placement);
+            std::string transform = "translate(" + Pair(moved) + ")" + Turn(item.placement, build);
             if (anchor.x != 0 || anchor.y != 0) {
                 transform += " translate(" + Pair({-anchor.x, -anchor.y}) + ")";
             }
             out += Open(transform, item.placement.opacity) + "\n";
             for (const PoseItem& child : item.children) {
-                Item(child, out);
+                Item(child, member, out);
             }
             out += "</g>\n";
             return;
         }
-        const std::string name = PartName(item);
+        const std::string name = PartName(item, member);
         if (name == "none") {
             return;
         }
         const CastPart& part = Part(item, name);
         for (const CastPart::Placeholder& placeholder : part.placeholders) {
-            if (!colours_.contains(placeholder.name)) {
+            if (!member.colours.contains(placeholder.name)) {
                 Fail(item, "part \"" + name + "\" (" + part.file + ":" + std::to_string(placeholder.line) +
-                               ") uses colour {" + placeholder.name + "}, which person \"" + pose_.person +
+                               ") uses colour {" + placeholder.name + "}, which person \"" + member.look.name +
                                "\" has not got");
             }
         }
-        out += Open("translate(" + Pair(moved) + ")" + Turn(item.placement), item.placement.opacity);
-        out += FillColours(part, colours_);
+        out += Open("translate(" + Pair(moved) + ")" + Turn(item.placement, build), item.placement.opacity);
+        out += FillColours(part, member.colours);
         out += "</g>\n";
     }
 
-    std::string PartName(const PoseItem& item) const {
+    static std::string PartName(const PoseItem& item, const Member& member) {
         if (item.part.front() != '$') {
             return item.part;
         }
         const std::string slot = item.part.substr(1);
-        const auto found = slots_.find(slot);
-        if (found == slots_.end()) {
-            Fail(item, "person \"" + pose_.person + "\" has no slot \"" + slot + "\"");
+        const auto found = member.slots.find(slot);
+        if (found == member.slots.end()) {
+            Fail(item, "person \"" + member.look.name + "\" has no slot \"" + slot + "\"");
         }
         return found->second;
     }
@@ -166,9 +186,7 @@ private:
 
     std::filesystem::path castDir_;
     Pose pose_;
-    Look look_;
-    std::map<std::string, std::string> colours_;
-    std::map<std::string, std::string> slots_;
+    std::map<std::string, Member> members_;  // std::map: references stay valid as people are added
     std::map<std::string, CastPart> parts_;
     std::vector<std::filesystem::path> inputs_;
 };

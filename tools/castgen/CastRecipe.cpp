@@ -123,7 +123,7 @@ public:
         return true;
     }
 
-    // Options after a part name or "group": @JOINT, at X Y, rotate DEG, scale S [SY], flip, opacity A.
+    // Options after a part name or "group": @JOINT, at X Y, rotate DEG, scale S [SY], flip, opacity A, as NAME.
     Placement Options(const std::vector<std::string>& words, std::size_t from) const {
         Placement placement;
         for (std::size_t i = from; i < words.size(); ++i) {
@@ -152,6 +152,8 @@ public:
                 if (placement.scale.x == 0 || placement.scale.y == 0) {
                     Fail("scale must not be 0");
                 }
+            } else if (word == "as") {
+                placement.person = Name(argument("a person"), "person");
             } else if (word == "flip") {
                 placement.flip = true;
             } else if (word == "opacity") {
@@ -160,7 +162,7 @@ public:
                     Fail("opacity must be in 0..1");
                 }
             } else {
-                Fail("unknown option \"" + word + "\" (expected @JOINT, at, rotate, scale, flip or opacity)");
+                Fail("unknown option \"" + word + "\" (expected @JOINT, at, rotate, scale, flip, opacity or as)");
             }
         }
         return placement;

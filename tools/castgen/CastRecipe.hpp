@@ -28,6 +28,7 @@ struct Placement {
     Point scale{1, 1};
     bool flip = false;  // mirrored left to right
     double opacity = 1;
+    std::string person;  // "as NAME": drawn in this person's look instead of the pose's (a crowd, a pair)
 };
 
 // One drawn thing of a pose: a part (by name, or "$slot" for the person's part in that slot) or a group of them.
