@@ -126,6 +126,22 @@ private:
     void Item(const PoseItem& item, const Member& outer, std::string& out) {
         // "as NAME" hands the item, and a group's lines, to another person's look and rig.
         const Member& member = item.placement.person.empty() ? outer : Person(item.placement.person, item.place);
+        if (!item.colours.empty() || !item.slots.empty()) {
+            // A group's own colour and slot lines change the look for its lines only.
+            Member changed = member;
+            for (const auto& [name, colour] : item.colours) {
+                changed.colours[name] = colour;
+            }
+            for (const auto& [name, part] : item.slots) {
+                changed.slots[name] = part;
+            }
+            PoseItem rest = item;
+            rest.colours.clear();
+            rest.slots.clear();
+            rest.placement.person.clear();
+            Item(rest, changed, out);
+            return;
+        }
         const Point anchor = Anchor(item, member);
         const Point moved{anchor.x + item.placement.at.x, anchor.y + item.placement.at.y};
         const Point build = item.placement.person.empty() ? Point{1, 1} : member.look.scale;
@@ -136,10 +152,17 @@ private:
                 transform += " translate(" + Pair({-anchor.x, -anchor.y}) + ")";
             }
             out += Open(transform, item.placement.opacity) + "\n";
+            if (item.clip) {
+                const std::string id = "clip" + std::to_string(++clips_);
+                const Clip& clip = *item.clip;
+                out += "<defs><clipPath id=\"" + id + "\"><rect x=\"" + Decimal(clip.x) + "\" y=\"" + Decimal(clip.y) +
+                       "\" width=\"" + Decimal(clip.width) + "\" height=\"" + Decimal(clip.height) + "\" rx=\"" +
+                       Decimal(clip.radius) + "\"/></clipPath></defs><g clip-path=\"url(#" + id + ")\">\n";
+            }
             for (const PoseItem& child : item.children) {
                 Item(child, member, out);
             }
-            out += "</g>\n";
+            out += item.clip ? "</g></g>\n" : "</g>\n";
             return;
         }
         const std::string name = PartName(item, member);
@@ -189,6 +212,7 @@ private:
     std::map<std::string, Member> members_;  // std::map: references stay valid as people are added
     std::map<std::string, CastPart> parts_;
     std::vector<std::filesystem::path> inputs_;
+    int clips_ = 0;  // numbers the clip paths, whose ids must be unique in the picture
 };
 
 std::string MakeEscaped(const std::filesystem::path& path) {

@@ -4,6 +4,7 @@
 #include "ToolError.hpp"
 #include "ToolFiles.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <sstream>
@@ -32,6 +33,11 @@ bool IsName(const std::string& word) {
         }
     }
     return true;
+}
+
+bool LooksNumeric(const std::string& word) {
+    return !word.empty() &&
+           (std::isdigit(static_cast<unsigned char>(word.front())) || word.front() == '-' || word.front() == '.');
 }
 
 // Words of a line; a word starting with '#' that is not a colour begins a comment.
@@ -144,9 +150,7 @@ public:
             } else if (word == "scale") {
                 placement.scale.x = Number(argument("a factor"), "scale");
                 placement.scale.y = placement.scale.x;
-                if (i + 1 < words.size() && !words[i + 1].empty() &&
-                    (std::isdigit(static_cast<unsigned char>(words[i + 1].front())) || words[i + 1].front() == '-' ||
-                     words[i + 1].front() == '.')) {
+                if (i + 1 < words.size() && LooksNumeric(words[i + 1])) {
                     placement.scale.y = Number(words[++i], "scale");
                 }
                 if (placement.scale.x == 0 || placement.scale.y == 0) {
@@ -250,7 +254,11 @@ private:
                 }
                 options = 2;
             }
-            item.placement = parser.Options(words, options);
+            std::vector<std::string> rest = words;
+            if (keyword == "group") {
+                item.clip = TakeClip(parser, rest);
+            }
+            item.placement = parser.Options(rest, options);
             Items().push_back(std::move(item));
             if (keyword == "group") {
                 // The enclosing list grows no more until this group ends, so the pointer stays valid.
@@ -281,11 +289,12 @@ private:
             --depth_;
             return;
         }
-        if (!open_.empty()) {
-            parser.Fail("\"" + keyword + "\" inside a group (a group holds part, group, include and end)");
-        }
-        if (parser.Shared(words, pose_.colours, pose_.slots)) {
+        if (parser.Shared(words, open_.empty() ? pose_.colours : open_.back()->colours,
+                          open_.empty() ? pose_.slots : open_.back()->slots)) {
             return;
+        }
+        if (!open_.empty()) {
+            parser.Fail("\"" + keyword + "\" inside a group (a group holds part, group, include, colour, slot and end)");
         }
         if (keyword == "person") {
             parser.Count(words, 2, 2, "person NAME");
@@ -320,6 +329,27 @@ private:
             parser.Fail("unknown statement \"" + keyword +
                         "\" (a pose has person, size, ground, pivot, scale, colour, slot, include, part, group, end)");
         }
+    }
+
+    // Takes "clip X Y W H [R]" out of a group's words.
+    static std::optional<Clip> TakeClip(const LineParser& parser, std::vector<std::string>& words) {
+        const auto at = std::find(words.begin(), words.end(), "clip");
+        if (at == words.end()) {
+            return std::nullopt;
+        }
+        std::vector<double> values;
+        auto end = at + 1;
+        for (; end != words.end() && values.size() < 5 && LooksNumeric(*end); ++end) {
+            values.push_back(parser.Number(*end, "clip"));
+        }
+        if (values.size() < 4) {
+            parser.Fail("clip needs X Y WIDTH HEIGHT and may add a corner radius");
+        }
+        if (values[2] <= 0 || values[3] <= 0) {
+            parser.Fail("clip's width and height must be greater than 0");
+        }
+        words.erase(at, end);
+        return Clip{values[0], values[1], values[2], values[3], values.size() == 5 ? values[4] : 0};
     }
 
     std::filesystem::path kitDir_;

@@ -31,12 +31,24 @@ struct Placement {
     std::string person;  // "as NAME": drawn in this person's look instead of the pose's (a crowd, a pair)
 };
 
+// "clip X Y W H [R]": a group's lines are cut to this rounded rectangle, in the group's coordinates.
+struct Clip {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    double radius = 0;
+};
+
 // One drawn thing of a pose: a part (by name, or "$slot" for the person's part in that slot) or a group of them.
 struct PoseItem {
     RecipePlace place;
     std::string part;  // empty for a group
     Placement placement;
     std::vector<PoseItem> children;  // a group's items, in drawing order
+    std::optional<Clip> clip;        // groups only
+    std::map<std::string, std::string> colours;  // a group's changes to the look, for its lines only
+    std::map<std::string, std::string> slots;
 };
 
 struct Look {
