@@ -62,7 +62,12 @@ TEST(Castgen, ComposesThePoseFromTheLookKitsAndParts) {
                                      "end\n"
                                      "group as dad\n"
                                      "  part $top @shoulder\n"
-                                     "end\n");
+                                     "end\n"
+                                     "group clip 0 -40 50 60 5\n"
+                                     "  colour shirt #0000ff\n"
+                                     "  part $top\n"
+                                     "end\n"
+                                     "part $top\n");
     const fs::path svg = cast.Dir() / "out" / "wave.svg";
     const fs::path depfile = cast.Dir() / "out" / "wave.svg.d";
     const CommandResult result =
@@ -100,6 +105,14 @@ TEST(Castgen, ComposesThePoseFromTheLookKitsAndParts) {
               std::string::npos)
         << text;
 
+    // A group's own colour lines hold inside it only; its clip cuts its lines to a rounded rectangle.
+    EXPECT_NE(text.find("<defs><clipPath id=\"clip1\"><rect x=\"0\" y=\"-40\" width=\"50\" height=\"60\" rx=\"5\"/>"
+                        "</clipPath></defs><g clip-path=\"url(#clip1)\">\n<g transform=\"translate(0,0)\"><rect "
+                        "width=\"20\" height=\"30\" fill=\"#0000ff\"/></g>\n</g></g>\n<g transform=\"translate(0,0)\">"
+                        "<rect width=\"20\" height=\"30\" fill=\"#ff0000\"/>"),
+              std::string::npos)
+        << text;
+
     const std::string dependencies = FileText(depfile);
     EXPECT_EQ(dependencies.rfind(svg.string() + ":", 0), 0u) << dependencies;
     for (const char* input : {"poses/wave.pose", "kits/arms.kit", "people/kid.look", "people/dad.look", "parts/shirt.svg",
@@ -128,6 +141,9 @@ TEST(Castgen, BadRecipesNameTheFileAndLineAndWriteNothing) {
         {head + "group\npart shirt\n", "poses/bad.pose:3", "group is never ended"},
         {head + "end\n", "poses/bad.pose:3", "end without a group"},
         {head + "include legs\n", "poses/bad.pose:3", "no kit \"legs\""},
+        {head + "group clip 0 0 10\nend\n", "poses/bad.pose:3", "clip needs X Y WIDTH HEIGHT"},
+        {head + "group\n  size 5 5\nend\n", "poses/bad.pose:4", "\"size\" inside a group"},
+        {head + "group as nobody\nend\n", "poses/bad.pose:3", "no look for person \"nobody\""},
         {head + "colour skin pink\n", "poses/bad.pose:3", "colour \"pink\" is not #rgb or #rrggbb"},
         {head + "pivot 0.5 2\n", "poses/bad.pose:3", "pivot must be two numbers in 0..1"},
         {"# nobody\nperson ghost\nsize 10 10\n", "poses/bad.pose:2", "no look for person \"ghost\""},
