@@ -57,7 +57,10 @@ public:
         }
         const Point scale{member.look.scale.x * pose_.scale.x, member.look.scale.y * pose_.scale.y};
         std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-        svg += "<!-- Made by castgen from " + pose_.place.file + "; edit the recipe, not this file. -->\n";
+        // The recipe is named relative to the cast folder, so the picture is the same on every machine.
+        const std::filesystem::path recipe = std::filesystem::path(pose_.place.file).lexically_relative(castDir_);
+        svg += "<!-- Made by castgen from " + (recipe.empty() ? pose_.place.file : recipe.generic_string()) +
+               "; edit the recipe, not this file. -->\n";
         svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Decimal(pose_.width) + "\" height=\"" +
                Decimal(pose_.height) + "\" viewBox=\"0 0 " + Decimal(pose_.width) + " " + Decimal(pose_.height) +
                "\"";
