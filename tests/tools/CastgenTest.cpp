@@ -172,6 +172,7 @@ TEST(Castgen, BadLooksKitsAndPartsNameTheirOwnFileAndLine) {
     const std::vector<Case> cases = {
         {"people/kid.look", "colour skin #fff\njoint hip 0\n", "people/kid.look:2", "expected \"joint NAME X Y\""},
         {"kits/arms.kit", "part arm\nperson kid\n", "kits/arms.kit:2", "a pose has one person"},
+        {"kits/arms.kit", "part arm\ngroup @shoulder\npart arm\n", "kits/arms.kit:2", "group is never ended"},
         {"parts/arm.svg", "<!-- an arm -->\n<g>\n<circle/>\n", "parts/arm.svg:2", "<g> is never closed"},
         {"parts/arm.svg", "<g>\n</rect>\n", "parts/arm.svg:2", "</rect> closes <g>"},
         {"parts/arm.svg", "<rect fill=\"{sk in}\"/>\n", "parts/arm.svg:1", "placeholder {sk in} is not a colour name"},

@@ -182,7 +182,6 @@ private:
 Look ParseLook(const std::string& text, const std::string& file, const std::string& name) {
     LineParser parser(file);
     Look look;
-    look.place = {file, 0};
     look.name = name;
     parser.Each(text, [&](const std::vector<std::string>& words) {
         if (parser.Shared(words, look.colours, look.slots)) {
@@ -213,7 +212,8 @@ public:
         pose_.place = {file, 0};
         Read(text, file);
         if (!open_.empty()) {
-            throw ToolError(file, open_.back()->place.line, "group is never ended");
+            const RecipePlace& group = open_.back()->place;
+            throw ToolError(group.file, group.line, "group is never ended");
         }
         if (pose_.person.empty()) {
             throw ToolError(file, 0, "no \"person NAME\" line");

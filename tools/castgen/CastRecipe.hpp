@@ -52,7 +52,6 @@ struct PoseItem {
 };
 
 struct Look {
-    RecipePlace place;  // the file
     std::string name;
     std::map<std::string, std::string> colours;  // name -> #rrggbb
     std::map<std::string, Point> joints;          // rig positions, y grows downwards, origin between the feet
