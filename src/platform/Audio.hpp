@@ -25,6 +25,7 @@ public:
     void PlayMusic(std::string_view clip, float rate = 1.0f);
     void StopMusic();
     const std::string& currentMusic() const { return music_; }
+    float musicRate() const { return musicRate_; }  // the playing music's rate of the base volume
 
     // Effect player: plays the clip once at base volume × rate beside whatever plays.
     void PlayEffect(std::string_view clip, float rate = 1.0f);

@@ -10,6 +10,7 @@
 #include "platform/OverlayPassThrough.hpp"
 #include "platform/Resources.hpp"
 #include "platform/StackedWindow.hpp"
+#include "platform/TimelinePlayer.hpp"
 #include "platform/TriggerContacts.hpp"
 
 void Graphic::Fields(FieldVisitor& f) {
@@ -57,4 +58,5 @@ void RegisterPlatformTypes() {
     ComponentTypes::Register<OverlayPassThrough>();
     ComponentTypes::Register<StackedWindow>();
     ComponentTypes::Register<BackButton>();
+    TimelinePlayer::Register();
 }

@@ -14,5 +14,5 @@ void AttributionService::Connect(std::string_view apiKey) {
 }
 
 void AttributionService::SendEvent(std::string_view eventName) {
-    if (connected_()) AnalyticsJournal::Record("attribution", eventName);
+    if (connected_() && !optedOut_()) AnalyticsJournal::Record("attribution", eventName);
 }

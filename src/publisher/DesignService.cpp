@@ -3,6 +3,7 @@
 
 #include "platform/Log.hpp"
 #include "publisher/AnalyticsJournal.hpp"
+#include "publisher/NorvikTools.hpp"
 
 namespace {
 std::string_view StatusName(GAProgressionStatus status) {
@@ -41,3 +42,5 @@ Sequence DesignService::ProgressionEventWhenInitialized(GAProgressionStatus stat
     co_await Until([] { return initialized_(); });
     NewProgressionEvent(status, progression1);
 }
+
+std::string DesignService::RemoteConfigValue(std::string_view key) { return NorvikTools::ConfigValueForKey(key); }

@@ -24,6 +24,11 @@ public:
     static Sequence DesignEventWhenInitialized(std::string eventName);
     static Sequence ProgressionEventWhenInitialized(GAProgressionStatus status, std::string progression1);
 
+    // The service's remote configuration: ready once the service is initialised; its values are the
+    // run's remote configuration (empty for a key it does not have).
+    static bool IsRemoteConfigsReady() { return initialized_(); }
+    static std::string RemoteConfigValue(std::string_view key);
+
 private:
     // Kept by the run, so a new run starts from these.
     struct RunValues {

@@ -5,6 +5,6 @@
 
 void RegisterPublisherTypes();
 // Starts the simulated ad network with the fill mode `ads` ("fill", "nofill" or "flaky"); headless, its
-// videos close by themselves. A run that starts past the title gets the SDK's enter-game call on its
-// first frame; at the title, after InitSuccess.
+// videos close by themselves. A run that starts past the title gets the SDK's enter-game call at once,
+// before its first scene; at the title, the frame after InitSuccess.
 void StartPublisherPlatform(std::string_view ads, bool headless, bool startsPastTitle);

@@ -51,6 +51,12 @@ SimulatedAdNetwork& SimulatedAdNetwork::Install(const Options& options) {
     network->options_ = options;
     network->random_.seed(options.seed);
     NorvikNativeSdk::SetCurrent(network);
+    // Past the title the SDK enters the game before the first scene starts, so that scene's first
+    // analytics events find the services running.
+    if (options.enterAtStart) {
+        network->entered_ = true;
+        NorvikTools::enterGame();
+    }
     return *network;
 }
 
@@ -162,9 +168,8 @@ void SimulatedAdNetwork::RunDue() {
 }
 
 void SimulatedAdNetwork::Update() {
-    // The title reports start-up and the SDK answers on the next frame; a run that starts past the
-    // title gets its answer on the first frame.
-    if (!entered_ && (initSuccessFrame_ >= 0 ? Time::frameCount() > initSuccessFrame_ : options_.enterAtStart)) {
+    // The title reports start-up and the SDK answers on the next frame.
+    if (!entered_ && initSuccessFrame_ >= 0 && Time::frameCount() > initSuccessFrame_) {
         entered_ = true;
         NorvikTools::enterGame();
     }

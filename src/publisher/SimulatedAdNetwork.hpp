@@ -27,7 +27,7 @@ public:
     struct Options {
         Fill fill = Fill::Fill;
         bool autoClose = false;     // no window: overlays close by themselves
-        bool enterAtStart = false;  // the run starts past the title, which would report start-up
+        bool enterAtStart = false;  // the run starts past the title: enter the game at install
         uint32_t seed = 20240501;
     };
 

@@ -9,12 +9,15 @@
 #include "level/LevelChecker.hpp"
 #include "level/LevelFile.hpp"
 #include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SceneLoader.hpp"
+#include "platform/TimelinePlayer.hpp"
 #include "shell/DataManager.hpp"
 #include "shell/GameDataFile.hpp"
 #include "shell/GameSetup.hpp"
 #include "level/LocalizeTarget.hpp"
+#include "shell/LanguageGraphic.hpp"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +85,34 @@ void CheckGameDataFile(const fs::path& file, const std::set<fs::path>& checkedLe
     CheckBundles(data, file.string(), findings);
 }
 
+// Every timeline a scene plays reads and resolves its targets and signals in that scene.
+void CheckTimelines(const Engine& scene, const std::string& file, ContentFindings& findings) {
+    std::vector<TimelinePlayer*> players;
+    for (GameObject* root : scene.roots()) root->GetComponentsInChildren<TimelinePlayer>(players, true);
+    for (TimelinePlayer* player : players) {
+        std::vector<std::string> errors;
+        player->Prepare(errors);
+        for (const std::string& error : errors) AddError(findings, file, player->gameObject().Path(), error);
+    }
+}
+
+// Texts and pictures picked by language list one entry per language.
+void CheckLanguageLists(const Engine& scene, const std::string& file, ContentFindings& findings) {
+    std::vector<LanguageText*> texts;
+    std::vector<LanguageImage*> images;
+    for (GameObject* root : scene.roots()) {
+        root->GetComponentsInChildren<LanguageText>(texts, true);
+        root->GetComponentsInChildren<LanguageImage>(images, true);
+    }
+    auto check = [&](const Component& component, size_t count, const char* field) {
+        if (count != kLocalizeTargetCount)
+            AddError(findings, file, component.gameObject().Path() + "." + std::string(component.TypeName()) + "." + field,
+                     "lists " + std::to_string(count) + " entries; one per language (ja, en, zh-Hans, zh-Hant, ko) is needed");
+    };
+    for (const LanguageText* text : texts) check(*text, text->texts.size(), "texts");
+    for (const LanguageImage* image : images) check(*image, image->images.size(), "images");
+}
+
 void CheckScenes(ContentFindings& findings) {
     std::vector<std::string> scenes;
     std::string error;
@@ -96,6 +127,10 @@ void CheckScenes(ContentFindings& findings) {
         {
             Engine scratch;
             loaded = scratch.LoadSceneNow(name, &errors);
+            if (loaded) {
+                CheckTimelines(scratch, file, findings);
+                CheckLanguageLists(scratch, file, findings);
+            }
         }
         if (loaded) continue;
         size_t start = 0;

@@ -28,7 +28,10 @@ GameManager* GameManager::Create(Engine& engine, std::filesystem::path levelFile
     return manager;
 }
 
-void GameManager::Start() {
+void GameManager::Start() { Initialize(); }
+
+void GameManager::Initialize() {
+    if (isInitialized) return;
     _dataManager = std::make_unique<DataManager>(DataPath);
     _saveData = _dataManager->LoadSaveData();
     _gameData = _dataManager->LoadGameData(levelFile_);

@@ -37,7 +37,9 @@ public:
     // With `levelFile` (--level-file) the game data's level list becomes the one level in that file.
     static GameManager* Create(Engine& engine, std::filesystem::path levelFile = {});
 
-    // Start-up on the first frame: save file, game data, language profile, then Setting().
+    // Start-up: save file, game data, language profile, then Setting(). Start does it on the first frame
+    // unless a run that begins past the title did it before its first scene.
+    void Initialize();
     void Start() override;
     void OnDestroy() override;
 

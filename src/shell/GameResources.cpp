@@ -1,4 +1,5 @@
-// Level files under levels/, Work 1 tables under csv/, sounds under sound/, the game data in gamedata.json.
+// Level files under levels/, Work 1 tables under csv/, sounds under sound/, cut-scene timelines under
+// timelines/, the game data in gamedata.json.
 #include "shell/GameResources.hpp"
 
 #include "platform/Resources.hpp"
@@ -9,5 +10,6 @@ void UseGameResourceLayout() {
         {"LevelDatas/", "levels/"},
         {"CSV/", "csv/"},
         {"Sound/", "sound/"},
+        {"Timelines/", "timelines/"},
     });
 }

@@ -1,6 +1,8 @@
 // The game's registration and start-up hooks.
 #include "shell/GameSetup.hpp"
 
+#include <algorithm>
+
 #include "level/LevelManager.hpp"
 #include "level/TutorialManager.hpp"
 #include "level/UIHandler.hpp"
@@ -9,21 +11,56 @@
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SdlPresenter.hpp"
+#include "publisher/AdManager.hpp"
 #include "publisher/AnalyticsManager.hpp"
 #include "publisher/PublisherSetup.hpp"
 #include "publisher/SDKManager.hpp"
+#include "shell/AnimationSceneManager.hpp"
 #include "shell/ConnectionTest.hpp"
 #include "shell/EngineSample.hpp"
+#include "shell/GDPRSceneManager.hpp"
 #include "shell/GameManager.hpp"
 #include "shell/GameResources.hpp"
+#include "shell/LanguageGraphic.hpp"
 #include "shell/LoadSceneManager.hpp"
 #include "shell/NetWorkErrorButton.hpp"
 #include "shell/PrototypeAction.hpp"
+#include "shell/SceneManager.hpp"
 #include "widgets/RewardButton.hpp"
 #include "widgets/RewardButtonAnimation.hpp"
 #include "widgets/SoundButton.hpp"
 #include "shell/StageSelectButton.hpp"
 #include "shell/StageSelectManager.hpp"
+#include "shell/StageSelectSelectManager.hpp"
+#include "shell/TitleManager.hpp"
+#include "shell/TitleSceneManager.hpp"
+
+namespace {
+
+// The scene the run starts at, as RunApp will choose it.
+std::string FirstScene(const Engine& engine, const AppOptions& options, const GameOptions& game) {
+    if (!options.scene.empty()) return options.scene;
+    if (!game.levelFile.empty()) return std::string(MirvoEditor::SceneName(MirvoEditor::SceneID::Game));
+    return engine.buildScenes().empty() ? std::string() : engine.buildScenes().front();
+}
+
+// A run that starts at the level scene or its loading screen plays the level the routes would choose.
+void PrepareLevelStart(const std::string& first, const GameOptions& game) {
+    using namespace MirvoEditor;
+    const bool atGame = first == SceneName(SceneID::Game);
+    const bool atLoad = first == SceneName(SceneID::Load);
+    if (!atGame && !atLoad) return;
+    if (!game.levelFile.empty()) {
+        LevelManager::LevelNumber() = 0;  // an author's level file is the game data's only level
+    } else if (GameManager* manager = GameManager::Instance()) {
+        const int count = manager->GetGameData().levelCount();
+        // Past the last level there is no next one: the last level plays again.
+        LevelManager::LevelNumber() = std::clamp(manager->GetSaveData().Progress(), 0, std::max(count - 1, 0));
+    }
+    if (atLoad) LoadSetting::SetLoadSetting(SceneID::Game, static_cast<float>(SceneManager::loadTime));
+}
+
+}  // namespace
 
 void RegisterGameTypes() {
     UseGameResourceLayout();
@@ -41,8 +78,16 @@ void RegisterGameTypes() {
     MirvoEditor::StageSelectManager::Register();
     MirvoEditor::StageSelectButton::Register();
     MirvoEditor::LoadSceneManager::Register();
+    MirvoEditor::LanguageText::Register();
+    MirvoEditor::LanguageImage::Register();
+    MirvoEditor::GDPRSceneManager::Register();
+    MirvoEditor::TitleSceneManager::Register();
+    MirvoEditor::RegisterAnimationScenes();
+    TitleManager::Register();
+    StageSelectSelectManager::Register();
     NetWorkErrorButton::Register();
     SDKManagement::SDKManager::Register();
+    SDKManagement::AdManager::Register();
     RegisterPublisherTypes();
 }
 
@@ -50,19 +95,26 @@ GameHooks MakeGameHooks(GameOptions game) {
     GameHooks hooks;
     hooks.beforeFirstScene = [game](Engine& engine, const AppOptions& options) {
         if (game.offline) Device::SetReachable(false);
-        MirvoEditor::GameManager::Create(engine, game.levelFile);
+        MirvoEditor::GameManager* manager = MirvoEditor::GameManager::Create(engine, game.levelFile);
         AnalyticsManager::Create();
         SDKManagement::SDKManager::isDevelopmentBuild() = game.dev;
+        SDKManagement::SDKManager::isPrototype() = [] {
+            return MirvoEditor::GameManager::Instance() && MirvoEditor::GameManager::Instance()->GetGameData().isPrototype;
+        };
         SDKManagement::SDKManager::Create();
-        // An author's level file is the game data's only level.
-        if (!game.levelFile.empty()) MirvoEditor::LevelManager::LevelNumber() = 0;
-        // Only a title reports start-up to the SDK; a run that begins anywhere else is past it.
-        const bool startsAtTitle = options.scene.empty() && game.levelFile.empty()
-                                       ? !engine.buildScenes().empty() && engine.buildScenes().front() == "Title"
-                                       : options.scene == "Title";
+        // Only the title reports start-up to the SDK. A run that begins anywhere else is past it: the
+        // save and game data are read now and the SDK enters the game before the first scene starts.
+        const std::string first = FirstScene(engine, options, game);
+        const bool startsAtTitle = first == MirvoEditor::SceneName(MirvoEditor::SceneID::Title);
+        if (!startsAtTitle) {
+            manager->Initialize();
+            PrepareLevelStart(first, game);
+        }
         StartPublisherPlatform(game.ads, options.headless, !startsAtTitle);
     };
-    hooks.firstScene = [game](const AppOptions&) { return game.levelFile.empty() ? std::string() : "Game"; };
+    hooks.firstScene = [game](const AppOptions&) {
+        return game.levelFile.empty() ? std::string() : std::string(MirvoEditor::SceneName(MirvoEditor::SceneID::Game));
+    };
     hooks.createPresenter = CreateSdlPresenter;
     return hooks;
 }

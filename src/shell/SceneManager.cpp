@@ -1,4 +1,4 @@
-// Scene routing by SceneID.
+// Scene routing: each SceneID names its scene file, so build positions never matter.
 #include "shell/SceneManager.hpp"
 
 #include <string>
@@ -10,45 +10,41 @@ namespace MirvoEditor {
 
 std::string_view SceneName(SceneID id) {
     switch (id) {
-        case SceneID::Title:
-            return "Title";
-        case SceneID::StageSelectSelect:
-            return "StageSelectSelect";
-        case SceneID::Opening:
-            return "Opening";
-        case SceneID::Load:
-            return "Load";
-        case SceneID::Select:
-            return "Select";
-        case SceneID::Game:
-            return "Game";
-        case SceneID::St30Opening:
-            return "St30Opening";
-        case SceneID::St30Ending:
-            return "St30Ending";
+        case SceneID::Title: return "Title";
+        case SceneID::StageSelectSelect: return "StageSelectSelectScene";
+        // "Opening" is the Work 1 opening's name; the Work 2 opening has a file of its own.
+        case SceneID::Opening: return "Work2Opening";
+        case SceneID::Load: return "Load";
+        case SceneID::Select: return "Select";
+        case SceneID::Game: return "Game";
+        case SceneID::St30Opening: return "St30Opening";
+        case SceneID::St30Ending: return "St30Ending";
     }
     return {};
 }
 
 void SceneManager::LoadScene(SceneID nextScene, bool load) {
-    Engine& engine = Engine::Current();
     const std::string_view target = SceneName(nextScene);
+    if (target.empty()) {
+        Log::Error("SceneManager.LoadScene: " + std::to_string(static_cast<int>(nextScene)) + " is not a SceneID");
+        return;
+    }
     if (load) {
         LoadSetting::SetLoadSetting(nextScene, static_cast<float>(loadTime));
-        if (engine.HasScene(SceneName(SceneID::Load))) {
-            engine.LoadScene(SceneName(SceneID::Load));
-            return;
-        }
-        // Until the build has a loading screen, go straight to the scene it would have loaded.
-        struct Told {
-            bool told = false;
-        };
-        if (bool& told = RunState::Current().Part<Told>().told; !told) {
-            told = true;
-            Log::Info("scene \"Load\" is not in the build: loading \"" + std::string(target) + "\" directly");
-        }
+        LoadSceneByName(SceneName(SceneID::Load));
+        return;
     }
-    engine.LoadScene(target);
+    LoadSceneByName(target);
+}
+
+void SceneManager::LoadSceneByName(std::string_view name) {
+    Engine& engine = Engine::Current();
+    if (!engine.HasScene(name)) {
+        Log::Error("scene \"" + std::string(name) + "\" is not in this build (scenes/build.json), so the game stays on \"" +
+                   engine.activeSceneName() + "\"");
+        return;
+    }
+    engine.LoadScene(name);
 }
 
 }  // namespace MirvoEditor

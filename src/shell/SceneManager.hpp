@@ -6,8 +6,8 @@
 
 namespace MirvoEditor {
 
-// The scenes the router knows. The values are the game's own scene numbers, not positions in
-// scenes/build.json: SceneName maps each to the scene loaded by name.
+// The Work 2 scenes' numbers. They are not positions in scenes/build.json: SceneName maps each one to
+// its scene file, so the build list may hold the scenes in any order.
 enum class SceneID : int {
     Title = 0,
     StageSelectSelect = 31,
@@ -19,7 +19,7 @@ enum class SceneID : int {
     St30Ending = 37,
 };
 
-// The scene's name; empty for a value outside the enumeration.
+// The scene file of each id; empty for a value outside the enumeration.
 std::string_view SceneName(SceneID id);
 
 // What the loading screen shows next and for how long, kept by the run.
@@ -43,6 +43,9 @@ public:
     // Loads `nextScene` at the end of the frame; with `load`, the loading screen comes first and loads
     // it after loadTime seconds.
     static void LoadScene(SceneID nextScene, bool load);
+    // Loads a scene by its name (the Work 1 scenes). A scene the build does not have yet is logged with
+    // its name and changes nothing.
+    static void LoadSceneByName(std::string_view name);
 };
 
 }  // namespace MirvoEditor

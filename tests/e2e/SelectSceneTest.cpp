@@ -56,6 +56,7 @@ protected:
         std::ofstream(folder.path() / "SaveData") << kTutorialsDone;
         AppOptions options;
         options.headless = true;
+        options.scene = "Select";
         GameOptions game;
         game.ads = "fill";
         MakeGameHooks(game).beforeFirstScene(engine, options);

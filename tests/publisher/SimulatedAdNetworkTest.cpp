@@ -128,19 +128,19 @@ struct EnterCase {
     const char* name;
     bool enterAtStart;     // the run starts past the title (--scene, --level-file)
     int titleStartsFrame;  // -1: no title in this run
-    int enteredAtFrame;    // -1: never
+    int enteredAtFrame;    // 0: at install, before the first frame; -1: never
 };
 
 class EnterGameTest : public SimulatedAdNetworkTest, public ::testing::WithParamInterface<EnterCase> {};
 
 TEST_P(EnterGameTest, OncePerRun) {
-    Install(Fill::Fill, GetParam().enterAtStart);
     int listenerRuns = 0;
     int64_t enteredAt = -1;
     NorvikTools::onYSDK().push_back([&] {
         ++listenerRuns;
         enteredAt = Time::frameCount();
     });
+    Install(Fill::Fill, GetParam().enterAtStart);
     for (int frame = 1; frame <= 30; ++frame) {
         if (frame == GetParam().titleStartsFrame) engine.CreateObject("Title")->AddComponent<FakeTitle>();
         if (frame == 20 && GetParam().titleStartsFrame > 0) NorvikTools::InitSuccess();  // reported again
@@ -151,9 +151,9 @@ TEST_P(EnterGameTest, OncePerRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, EnterGameTest,
-                         ::testing::Values(EnterCase{"PastTheTitle", true, -1, 1},
+                         ::testing::Values(EnterCase{"PastTheTitle", true, -1, 0},
                                            EnterCase{"TitleReportsStartUp", false, 3, 4},
-                                           EnterCase{"TitleReachedThroughSceneOption", true, 1, 2},
+                                           EnterCase{"TitleReachedThroughSceneOption", true, 1, 0},
                                            EnterCase{"NoTitle", false, -1, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -142,7 +142,7 @@ protected:
             engine.Frame(kFrame);
             return engine.activeSceneName();
         }
-        const std::string marker = "there is no scene named \"";
+        const std::string marker = "scene \"";
         for (const std::string& text : Trace::Recorded()) {
             const auto line = nlohmann::json::parse(text);
             if (line["kind"] != "log") continue;
@@ -378,7 +378,7 @@ TEST_F(StageSelectTest, LinkButtonsOpenThePublisherPages) {
 TEST_F(StageSelectTest, BackGoesToTheWorkSelect) {
     Open(3, 0);
     manager->TapStageSelectSelectButton();
-    EXPECT_EQ(RequestedScene(), "StageSelectSelect");
+    EXPECT_EQ(RequestedScene(), "StageSelectSelectScene");
 }
 
 TEST_F(StageSelectTest, LevelWithoutThumbnailGetsAPlainButtonAndAnError) {

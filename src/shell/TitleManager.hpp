@@ -1,0 +1,28 @@
+// The Work 1 title, the game's first scene: it reports start-up success to the publisher bridge and
+// routes the player once the SDK has entered the game.
+#pragma once
+#include <string_view>
+
+#include "platform/Component.hpp"
+#include "platform/Handle.hpp"
+#include "platform/RunState.hpp"
+
+class TitleManager : public Component {
+public:
+    static constexpr std::string_view kTypeName = "TitleManager";
+    std::string_view TypeName() const override { return kTypeName; }
+    static void Register();
+
+    void Start() override;
+
+    // The attribution service's first initialisation, then the Work 1 title's route.
+    void StageProgressionFix();
+    // The continuation after the user agreement was accepted.
+    void OnAgreeHander();
+
+    // The title that is showing, kept by the run; the bridge's listeners act only while it is.
+    struct RunValues {
+        Handle<TitleManager> showing;
+    };
+    static Handle<TitleManager>& Showing() { return RunState::Current().Part<RunValues>().showing; }
+};
