@@ -4,7 +4,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <system_error>
+
+bool PngPixels::Opaque() const {
+    return std::all_of(pixels.begin(), pixels.end(), [](Rgba8 p) { return p.a == 255; });
+}
 
 std::optional<PngPixels> ReadPng(const std::filesystem::path& file, std::string* error) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
@@ -56,7 +61,9 @@ bool WritePng(const PngPixels& image, const std::filesystem::path& file, std::st
         if (error) *error = "cannot write the PNG file " + file.string() + ": " + SDL_GetError();
         return false;
     }
-    const bool ok = WritePng(surface, file, error);
+    SDL_Surface* rgb = image.Opaque() ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0) : nullptr;
+    const bool ok = WritePng(rgb ? rgb : surface, file, error);
+    if (rgb) SDL_FreeSurface(rgb);
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -18,12 +18,15 @@ struct PngPixels {
     int width = 0, height = 0;
     std::vector<Rgba8> pixels;  // rows from the top, left to right
     Rgba8 At(int x, int y) const { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+    // No pixel is transparent or translucent.
+    bool Opaque() const;
 };
 
 // Nothing, with a message naming the file, when it is not a readable PNG.
 std::optional<PngPixels> ReadPng(const std::filesystem::path& file, std::string* error);
 
 // Both write through a temporary file renamed over the target, so a failed write never leaves half a
-// picture; false with a message naming the file.
+// picture; false with a message naming the file. An opaque picture is written without an alpha channel:
+// the renderer copies such a picture without blending.
 bool WritePng(const PngPixels& image, const std::filesystem::path& file, std::string* error);
 bool WritePng(SDL_Surface* pixels, const std::filesystem::path& file, std::string* error);

@@ -86,6 +86,7 @@ struct Renderer::Impl {
     std::map<const FontFace*, TTF_Font*> fonts;  // opened on first use; null when the file failed to open
     std::vector<const Image*> textured;          // images whose texture slot holds one of our textures
     std::unordered_set<const Image*> failedImages;
+    std::unordered_set<const Image*> opaqueImages;  // decoded without alpha: the art build found no transparent pixel
     std::unordered_map<const TextComponent*, TextEntry> texts;
     int64_t textRenders = 0;
     uint64_t drawNumber = 0;
@@ -96,8 +97,9 @@ struct Renderer::Impl {
     void DrawImage(const ImageComponent& image, const Affine2& world);
     void DrawText(const TextComponent& text, const Affine2& world);
     // The rectangle lo…hi of local space, through `world` and the view, filled with the texture (or the colour)
-    // as SDL_RenderGeometry's four corners. `snap` moves it to whole pixels so that texts stay sharp.
-    void Quad(const Affine2& world, Vec2 lo, Vec2 hi, SDL_Texture* texture, const Color& color, bool snap);
+    // as SDL_RenderGeometry's four corners. `snap` moves it to whole pixels so that texts stay sharp. An
+    // `opaque` texture drawn upright at full opacity is copied without blending, several times faster.
+    void Quad(const Affine2& world, Vec2 lo, Vec2 hi, SDL_Texture* texture, const Color& color, bool snap, bool opaque = false);
     static bool Orthogonal(const Affine2& m);
     // The software renderer's path for turned and mirrored pictures: its triangle filler is several
     // times slower than its rotating copy, and it blits two triangles forming an upright rectangle
@@ -137,9 +139,10 @@ void Renderer::Impl::DrawTree(const GameObject& object, const Affine2& parentWor
     for (const GameObject* child : object.children()) DrawTree(*child, world);
 }
 
-void Renderer::Impl::Quad(const Affine2& world, Vec2 lo, Vec2 hi, SDL_Texture* texture, const Color& color, bool snap) {
+void Renderer::Impl::Quad(const Affine2& world, Vec2 lo, Vec2 hi, SDL_Texture* texture, const Color& color, bool snap, bool opaque) {
     const SDL_Color tint = ToSdl(color);
     const bool upright = world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0;
+    if (opaque) SDL_SetTextureBlendMode(texture, upright && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (software && texture && !upright && Orthogonal(world)) {
         CopyTurned(world, lo, hi, texture, tint);
         return;
@@ -207,7 +210,9 @@ SDL_Texture* Renderer::Impl::TextureOf(const Image& image) {
     if (image.texture) return static_cast<SDL_Texture*>(image.texture);
     if (failedImages.count(&image)) return nullptr;
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
     if (SDL_Surface* surface = IMG_Load(image.file().string().c_str())) {
+        opaque = surface->format->Amask == 0 && !surface->format->palette && !SDL_HasColorKey(surface);
         texture = SDL_CreateTextureFromSurface(target, surface);
         SDL_FreeSurface(surface);
     }
@@ -217,6 +222,7 @@ SDL_Texture* Renderer::Impl::TextureOf(const Image& image) {
         return nullptr;
     }
     Prepare(texture);
+    if (opaque) opaqueImages.insert(&image);
     image.texture = texture;
     textured.push_back(&image);
     return texture;
@@ -232,7 +238,7 @@ void Renderer::Impl::DrawImage(const ImageComponent& image, const Affine2& world
     SDL_Texture* texture = nullptr;
     if (image.sprite && !(texture = TextureOf(*image.sprite))) return;
     const RectTransform& t = image.gameObject().transform;
-    Quad(world, t.RectMin(), t.RectMax(), texture, image.color, false);
+    Quad(world, t.RectMin(), t.RectMax(), texture, image.color, false, texture && opaqueImages.count(image.sprite));
 }
 
 TTF_Font* Renderer::Impl::FontOf(const FontFace& face, int pixelSize) {

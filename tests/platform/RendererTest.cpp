@@ -76,7 +76,8 @@ constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1}, kWhite{
 
 class RendererTest : public ::testing::Test {
 protected:
-    // A 20 x 10 sprite whose left half is red and right half blue, so mirroring and turning show.
+    // A 20 x 10 sprite whose left half is red and right half blue, so mirroring and turning show. It is
+    // opaque, so it is written without alpha and drawn without blending wherever that looks the same.
     static void SetUpTestSuite() {
         std::filesystem::create_directories(TestDir() / "art" / "RendererTest");
         PngPixels halves{20, 10, {}};
@@ -150,6 +151,8 @@ TEST_F(RendererTest, ScreenshotShowsTheTreeAtKnownPoints) {
     Sprite("Tinted", {-200, -550}, {1, 1}, 0)->GetComponent<ImageComponent>()->color = {0.5f, 0.5f, 0.5f, 1};
     Sprite("Squashed", {200, -560}, {-0.5f, 0.5f}, 0);
     Sprite("Native", {0, -100}, {1, 1}, 0)->GetComponent<ImageComponent>()->SetNativeSize();
+    Sprite("HalfFaded", {-200, 0}, {1, 1}, 0)->GetComponent<ImageComponent>()->color = {1, 1, 1, 0.5f};
+    Sprite("Slanted", {200, -50}, {0.5f, 0.5f}, 45);
 
     const PngPixels png = Shot();
     ASSERT_EQ(png.width, 720);
@@ -188,6 +191,9 @@ TEST_F(RendererTest, ScreenshotShowsTheTreeAtKnownPoints) {
         {"native size: left half", {-5, -100}, kRedPixel},
         {"native size: right half", {5, -100}, kBluePixel},
         {"native size: nothing beyond its 20 pixels", {12, -100}, kGreyPixel},
+        {"a half-faded opaque sprite blends with what is under it", {-250, 0}, {158, 30, 30, 255}},
+        {"turned 45 degrees: its right half", {218, -32}, kBluePixel},
+        {"turned 45 degrees: the corner of its bounding box shows what is under it", {245, -5}, kGreyPixel},
     };
     for (const auto& c : cases) EXPECT_TRUE(Near(At(png, c.point), c.expected)) << c.what;
 }

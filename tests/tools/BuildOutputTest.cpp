@@ -1,5 +1,5 @@
-// What the build generated under <build>/assets: every sound recipe's WAV, the sample art with its pivot and
-// every pose of the cast.
+// What the build generated under <build>/assets: every sound recipe's WAV, the sample art with its pivot,
+// every pose of the cast, and opaque art without alpha.
 #include "artbuild/SvgRoot.hpp"
 #include "soundsynth/SoundRecipe.hpp"
 #include "soundsynth/Synth.hpp"
@@ -55,6 +55,19 @@ TEST(BuildOutput, EveryPoseIsArtAtItsResourcePathAtItsSize) {
         EXPECT_EQ(std::to_string(BigEndian(png, 20)), root.attributes.at("height")) << path;
     }
     EXPECT_GT(poses, 0);
+}
+
+TEST(BuildOutput, OpaqueArtIsWrittenWithoutAlpha) {
+    // Colour type 2 is RGB, 6 is RGB with alpha: a background covers every pixel, a person does not.
+    const struct {
+        const char* art;
+        int colourType;
+    } cases[] = {{"UI/select_bg", 2}, {"Work2/bg_office", 2}, {"Sample/sample", 6}};
+    for (const auto& c : cases) {
+        const std::string png = FileText(kGenerated / "art" / (std::string(c.art) + ".png"));
+        ASSERT_GE(png.size(), 26u) << c.art;
+        EXPECT_EQ(static_cast<unsigned char>(png[25]), c.colourType) << c.art;
+    }
 }
 
 TEST(BuildOutput, EveryRecipeHasItsWavOfTheRightLength) {
