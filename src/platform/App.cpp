@@ -1,6 +1,7 @@
 // The run: set-up from the options, the frame loop, the play script and the final screenshot.
 #include "platform/App.hpp"
 
+#include <chrono>
 #include <cstdio>
 
 #include "platform/Audio.hpp"
@@ -16,6 +17,36 @@
 #include "platform/Trace.hpp"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Taken while the program's statics start up: as near the process start as portable code gets.
+const Clock::time_point kProcessStart = Clock::now();
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// --timings: one line when the first frame has been presented, one with the frame rate at exit.
+class RunTimings {
+public:
+    explicit RunTimings(bool on) : on_(on) {}
+    void FramePresented() {
+        if (!on_ || presented_) return;
+        presented_ = true;
+        std::printf("BENCH_FIRST_FRAME %.1f\n", SecondsSince(kProcessStart) * 1000.0);
+        std::fflush(stdout);
+    }
+    void Finished(int64_t frames) const {
+        if (!on_) return;
+        const double seconds = SecondsSince(loopStart_);
+        std::printf("BENCH_FPS %.1f\n", seconds > 0 ? static_cast<double>(frames) / seconds : 0.0);
+        std::fflush(stdout);
+    }
+
+private:
+    bool on_;
+    bool presented_ = false;
+    Clock::time_point loopStart_ = Clock::now();
+};
 
 void ApplyOptions(RunState& run, const AppOptions& o) {
     Log::SetVerbose(o.verbose);
@@ -100,6 +131,7 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
     const RunLength length = RunLengthFor(options, script.has_value());
     const double startTime = Time::time();
     int64_t framesRun = 0;
+    RunTimings timings(options.timings);
     bool scriptDone = !script;
     int exitCode = 0;
     for (;;) {
@@ -120,8 +152,12 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
         const float dt = presenter ? presenter->FrameSeconds() : 1.0f / static_cast<float>(Time::targetFrameRate());
         engine.Frame(dt);
         ++framesRun;
-        if (presenter) presenter->Present(engine);
+        if (presenter) {
+            presenter->Present(engine);
+            timings.FramePresented();
+        }
     }
+    timings.Finished(framesRun);
 
     if (!options.screenshot.empty()) {
         std::string error;

@@ -34,7 +34,8 @@ std::string CommandLineHelp(const GameCommandLine& game) {
            "  --frames N | --seconds S   run this long (headless default: until the script ends, else 10 s)\n"
            "  --safe-area TOP,BOTTOM  canvas units hidden by a notch at the top and bottom\n"
            "  --window WxH            window size (default 450x800)\n"
-           "  --verbose               every log line on the terminal (by default errors only)\n" +
+           "  --verbose               every log line on the terminal (by default errors only)\n"
+           "  --timings               print BENCH_FIRST_FRAME <ms> at the first frame, BENCH_FPS <fps> at exit\n" +
            game.help + "  --help                  this text\n";
 }
 
@@ -55,6 +56,7 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--verbose") o.verbose = true;
+        else if (a == "--timings") o.timings = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--lang") { if (!value(o.lang)) return fail("--lang needs a language"); }
         else if (a == "--data-dir") { if (!value(v)) return fail("--data-dir needs a folder"); o.dataDir = v; }

@@ -23,6 +23,7 @@ struct AppOptions {
     std::optional<SafeArea> safeArea;
     int windowWidth = 450, windowHeight = 800;
     bool verbose = false;
+    bool timings = false;
     bool help = false;
 };
 

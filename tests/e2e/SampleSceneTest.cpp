@@ -131,6 +131,35 @@ TEST(GameProgramTest, TerminalShowsInfoLinesOnlyWhenVerbose) {
     }
 }
 
+// --timings prints its two lines on standard output, and without it the program prints nothing there.
+TEST(GameProgramTest, TimingsAreTheOnlyOutputAndOnlyWhenAskedFor) {
+    const auto dir = std::filesystem::temp_directory_path() / "game-e2e-timings";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (const bool asked : {true, false}) {
+        const std::string command = std::string(GAME_BINARY_DIR) + "/game --headless --scene Sample --frames 30 --data-dir " +
+                                    (dir / "data").string() + (asked ? " --timings" : "") + " >" + (dir / "out.txt").string() +
+                                    " 2>" + (dir / "err.txt").string();
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        std::ifstream out(dir / "out.txt");
+        std::stringstream text;
+        text << out.rdbuf();
+        if (!asked) {
+            EXPECT_EQ(text.str(), "");
+            continue;
+        }
+        std::string first, fps;
+        double firstMs = -1, framesPerSecond = -1;
+        text >> first >> firstMs >> fps >> framesPerSecond;
+        EXPECT_EQ(first, "BENCH_FIRST_FRAME") << text.str();
+        EXPECT_GT(firstMs, 0);
+        EXPECT_EQ(fps, "BENCH_FPS") << text.str();
+        EXPECT_GT(framesPerSecond, 0);
+        text >> first;
+        EXPECT_TRUE(text.eof()) << "more than two lines: " << text.str();
+    }
+}
+
 // A broken first scene stops the real program with the scene's errors, not a crash.
 TEST(GameProgramTest, HostileFirstSceneEndsTheRunWithItsErrors) {
     const auto dir = std::filesystem::temp_directory_path() / "game-e2e-hostile";

@@ -22,10 +22,10 @@ TEST(CommandLineTest, EveryOptionOfTheSynopsisIsRead) {
     const auto o = Parse({"--headless", "--lang", "zh-Hant", "--data-dir", "/d", "--resources", "/r1", "--resources",
                                      "/r2", "--scene", "Sample", "--level-file", "l.json", "--play", "p.play", "--trace",
                                      "t.jsonl", "--screenshot", "s.png", "--frames", "700", "--dev", "--offline", "--ads",
-                                     "flaky", "--safe-area", "44,34.5", "--window", "600x900", "--verbose"},
+                                     "flaky", "--safe-area", "44,34.5", "--window", "600x900", "--verbose", "--timings"},
                      &error, game);
     ASSERT_TRUE(o) << error;
-    EXPECT_TRUE(o->headless && game.dev && game.offline && o->verbose);
+    EXPECT_TRUE(o->headless && game.dev && game.offline && o->verbose && o->timings);
     EXPECT_EQ(o->lang, "zh-Hant");
     EXPECT_EQ(o->dataDir, "/d");
     EXPECT_EQ(o->resources, (std::vector<std::filesystem::path>{"/r1", "/r2"}));
