@@ -98,12 +98,8 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
         std::fprintf(stderr, "the game cannot open a window here; run it with --headless\n");
         return 2;
     }
-    // Sound: the device in a window (silent when it cannot open), none headless; closed on every way out.
-    run.audio().Open(options.headless);
-    struct AudioCloser {
-        RunState& run;
-        ~AudioCloser() { run.audio().Close(); }
-    } audioCloser{run};
+    // Sound: the device in a window (silent when it cannot open), none headless. It opens on its own thread
+    // once the first frame is up, and closes on its own thread once the frames end.
 
     Engine engine;
     if (hooks.beforeFirstScene) hooks.beforeFirstScene(engine, options);
@@ -149,14 +145,17 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
         if (length.seconds >= 0 && Time::time() - startTime + 1e-6 >= length.seconds) break;
         if (length.untilScriptEnds && scriptDone) break;
         if (Device::quitRequested()) break;
+        run.audio().Poll();
         const float dt = presenter ? presenter->FrameSeconds() : 1.0f / static_cast<float>(Time::targetFrameRate());
         engine.Frame(dt);
         ++framesRun;
         if (presenter) {
             presenter->Present(engine);
+            if (framesRun == 1) run.audio().Open(options.headless);
             timings.FramePresented();
         }
     }
+    run.audio().Close();
     timings.Finished(framesRun);
 
     if (!options.screenshot.empty()) {

@@ -7,7 +7,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "platform/Log.hpp"
@@ -36,7 +38,8 @@ void TraceSound(const char* player, const char* action, std::string_view clip, f
 
 }  // namespace
 
-// The open device: loaded clips and the mixing channels' volume rates.
+// The open device: loaded clips and the mixing channels' volume rates. Ending it stops every sound and
+// frees the clips; the device itself closes through Closing.
 struct Audio::Mixer {
     std::map<std::string, Mix_Chunk*, std::less<>> chunks;
     std::map<std::string, Mix_Music*, std::less<>> tracks;
@@ -65,9 +68,6 @@ struct Audio::Mixer {
         Mix_HaltMusic();
         for (auto& [clip, chunk] : chunks) Mix_FreeChunk(chunk);
         for (auto& [clip, track] : tracks) Mix_FreeMusic(track);
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     // Loads a clip once; a file the mixer cannot read is logged once and stays null.
@@ -129,25 +129,86 @@ struct Audio::Mixer {
     }
 };
 
+// The device being opened on its own thread: opening it, or failing to and shutting SDL's audio down
+// again, can take a tenth of a second that start-up does not wait for.
+struct Audio::Opening {
+    std::atomic<bool> done{false};
+    std::unique_ptr<Mixer> mixer;  // written by the thread before `done`
+    std::string error;
+    std::thread thread;            // last: it starts once the fields above exist
+
+    Opening() : thread([this] {
+        mixer = Mixer::Open(&error);
+        done = true;
+    }) {}
+    ~Opening() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+// Closing the device waits for SDL's audio thread to play out its buffers: that runs on its own thread
+// while the game goes on or winds down, and SDL's audio is shut down once it is done.
+struct Audio::Closing {
+    std::thread thread{[] { Mix_CloseAudio(); }};
+    ~Closing() {
+        thread.join();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+};
+
 Audio& Audio::Get() { return RunState::Current().audio(); }
 
 Audio::Audio() = default;
-Audio::~Audio() = default;
+Audio::~Audio() {
+    CloseDevice();
+    closing_.reset();
+}
 
-bool Audio::Open(bool silent) {
-    Close();
-    if (silent) return true;
-    std::string error;
-    mixer_ = Mixer::Open(&error);
+void Audio::Open(bool silent) {
+    CloseDevice();
+    closing_.reset();
+    if (!silent) opening_ = std::make_unique<Opening>();
+}
+
+void Audio::Poll() {
+    if (opening_ && opening_->done) TakeOpenedDevice();
+}
+
+bool Audio::WaitForDevice() {
+    if (opening_) TakeOpenedDevice();
+    return mixer_ != nullptr;
+}
+
+void Audio::TakeOpenedDevice() {
+    opening_->thread.join();
+    mixer_ = std::move(opening_->mixer);
+    const std::string error = opening_->error;
+    opening_.reset();
     if (!mixer_) {
         Log::Error("no sound device (" + error + "); the game goes on silent");
-        return false;
+        return;
     }
-    return true;
+    if (music_.empty()) return;
+    if (const std::string* file = File(music_)) mixer_->PlayMusic(music_, *file, musicVolume_ * musicRate_, paused_);
+}
+
+bool Audio::musicSounding() const { return mixer_ && Mix_PlayingMusic(); }
+
+void Audio::CloseDevice() {
+    if (opening_) {
+        opening_->thread.join();
+        mixer_ = std::move(opening_->mixer);
+        opening_.reset();
+    }
+    if (!mixer_) return;
+    mixer_.reset();
+    closing_.reset();
+    closing_ = std::make_unique<Closing>();
 }
 
 void Audio::Close() {
-    mixer_.reset();
+    CloseDevice();
     known_.clear();
     music_.clear();
     musicRate_ = 1.0f;

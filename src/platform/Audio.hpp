@@ -13,11 +13,19 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    // Opens the sound device; silent opens none, yet everything is still tracked and traced. A device
-    // that cannot open is logged and the run goes on silent (returns false). Opening again closes first.
-    bool Open(bool silent);
-    // Stops everything, frees the clips and the device, and returns to the defaults (volumes 1, no music,
-    // not paused).
+    // Starts opening the sound device on its own thread and returns at once; silent opens none, yet
+    // everything is still tracked and traced. Until the device is open the players work as without one,
+    // and the music asked for meanwhile starts once it is. A device that cannot open is logged and the run
+    // goes on silent. Opening again closes the device first; what the players were asked keeps.
+    void Open(bool silent);
+    // Takes over the device once the opening thread is done, without waiting (called every frame).
+    void Poll();
+    // Waits for the opening thread; true when a device is open.
+    bool WaitForDevice();
+    // Whether the device sounds music now (never without a device).
+    bool musicSounding() const;
+    // Stops everything at once, frees the clips, and returns to the defaults (volumes 1, no music, not
+    // paused). The device closes on its own thread; the next Open or the end of the program waits for that.
     void Close();
 
     // Music player: plays the clip looping at base volume × rate, replacing the music that plays; the
@@ -44,13 +52,20 @@ public:
 
 private:
     struct Mixer;
+    struct Opening;
+    struct Closing;
 
     friend class RunState;  // one per run
     Audio();
+    // The opening thread's result becomes the device, starting the music asked for meanwhile.
+    void TakeOpenedDevice();
+    void CloseDevice();
     // The file behind a clip, or null for a missing one (logged once per clip).
     const std::string* File(std::string_view clip);
 
     std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<Opening> opening_;
+    std::unique_ptr<Closing> closing_;
     std::map<std::string, std::string, std::less<>> known_;  // clip → file, empty when missing
     std::string music_;
     float musicRate_ = 1.0f;

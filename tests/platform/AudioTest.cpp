@@ -26,7 +26,8 @@ protected:
         Log::SetQuiet(true);
         if (GetParam()) {
             setenv("SDL_AUDIODRIVER", "dummy", 1);
-            if (!audio.Open(false)) GTEST_SKIP() << "SDL's dummy audio driver is not available";
+            audio.Open(false);
+            if (!audio.WaitForDevice()) GTEST_SKIP() << "SDL's dummy audio driver is not available";
         } else {
             audio.Open(true);
         }
@@ -154,7 +155,40 @@ TEST_P(AudioTest, LoopingSourceLeavesOtherMusicAlone) {
     EXPECT_EQ(audio.currentMusic(), "Sound/BGM_end");
 }
 
+TEST_P(AudioTest, MusicAskedForWhileTheDeviceOpensStartsOnceItIsOpen) {
+    audio.SetMusicVolume(0.3f);
+    audio.Open(!GetParam());  // opening again, as a run does after its first frame
+    audio.PlayMusic("Sound/BGM_normal");
+    EXPECT_FALSE(audio.musicSounding()) << "the device is taken over only by Poll or WaitForDevice";
+    EXPECT_EQ(audio.WaitForDevice(), GetParam());
+    EXPECT_EQ(audio.musicSounding(), GetParam());
+    EXPECT_EQ(audio.currentMusic(), "Sound/BGM_normal");
+    EXPECT_EQ(audio.musicVolume(), 0.3f);
+    EXPECT_EQ(Sounds(), (Lines{"music volume 0.3", "music play Sound/BGM_normal 0.3"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, AudioTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "DummyDevice" : "Silent"; });
+
+// A driver that does not exist: the run goes on silent with one error, the players still tracked.
+TEST(AudioDeviceTest, ADeviceThatCannotOpenLeavesTheRunSilent) {
+    Log::SetQuiet(true);
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Trace::StartRecording();
+    Audio& audio = Audio::Get();
+    audio.Open(false);
+    audio.PlayMusic("Sound/BGM_normal");
+    EXPECT_FALSE(audio.WaitForDevice());
+    EXPECT_FALSE(audio.musicSounding());
+    EXPECT_EQ(audio.currentMusic(), "Sound/BGM_normal");
+    int errors = 0;
+    for (const auto& text : Trace::Recorded())
+        if (text.find("no sound device") != std::string::npos) ++errors;
+    EXPECT_EQ(errors, 1);
+    audio.Close();
+    Trace::StopRecording();
+    unsetenv("SDL_AUDIODRIVER");
+    Log::SetQuiet(false);
+}
 
 }  // namespace
