@@ -4,6 +4,7 @@
 #include "level/PlayerData.hpp"
 #include "level/StageItemData.hpp"
 #include "platform/Audio.hpp"
+#include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
 #include "platform/Resources.hpp"
@@ -33,6 +34,7 @@ void PlayerObject::ShowFrame() {
     }
     _image->sprite = frame;
     if (frame) gameObject().transform.SetSize(frame->nativeSize());
+    gameObject().engine().MarkChanged();
 }
 
 bool PlayerObject::UseItem(const StageItemData& item) {

@@ -6,6 +6,7 @@
 #include "level/LevelManager.hpp"
 #include "level/StageItemData.hpp"
 #include "level/StageObjectData.hpp"
+#include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
 #include "platform/Log.hpp"
@@ -132,6 +133,7 @@ void StageObject::Update() {
     const Image* frame = state._sprites[_spriteNumber];
     _image->sprite = frame;
     if (frame) rectTransform->SetSize(frame->nativeSize());
+    gameObject().engine().MarkChanged();
 }
 
 }  // namespace MirvoEditor

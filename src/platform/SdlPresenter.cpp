@@ -144,6 +144,7 @@ public:
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                    stale_ = true;  // shown, uncovered, resized: the window's pixels need drawing again
                     break;
                 case SDL_KEYDOWN:
                     if (e.key.repeat) break;
@@ -189,10 +190,19 @@ public:
         return true;
     }
 
+    // Nothing drawn changed since the last presented frame: the window keeps showing it, and the loop
+    // waits for the next frame's time instead of for the display.
     void Present(const Engine& engine) override {
+        if (!stale_ && engine.changeCount() == presentedChange_) {
+            WaitForNextFrame();
+            return;
+        }
         DrawFrame(engine, View());
         SDL_RenderPresent(target_);
-        if (!vsync_) WaitForNextFrame();
+        stale_ = false;
+        presentedChange_ = engine.changeCount();
+        if (vsync_) lastPresent_ = SDL_GetPerformanceCounter();
+        else WaitForNextFrame();
     }
 
     bool Screenshot(const Engine& engine, const std::filesystem::path& file, std::string* error) override {
@@ -291,7 +301,7 @@ private:
         Trace::Emit("input", {{"what", "release"}, {"x", p.x}, {"y", p.y}});
         engine.input().Release(p);
     }
-    // Without vsync the loop would spin; it sleeps to the target frame rate instead.
+    // Without vsync, or while nothing is drawn, the loop would spin; it sleeps to the target frame rate instead.
     void WaitForNextFrame() {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         const Uint64 period = static_cast<Uint64>(frequency * TargetFrameSeconds());
@@ -312,6 +322,8 @@ private:
     std::optional<SDL_FingerID> finger_;
     Uint64 lastFrame_ = 0;
     Uint64 lastPresent_ = 0;
+    bool stale_ = true;             // the window must be drawn whatever changed
+    uint64_t presentedChange_ = 0;  // the engine's change count when the window was last drawn
 };
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/Graphic.hpp"
 #include "platform/Handle.hpp"
+#include "platform/PointerInput.hpp"
 #include "platform/Log.hpp"
 #include "platform/Time.hpp"
 #include "platform/Trace.hpp"
@@ -313,6 +315,59 @@ TEST(EngineTreeChangeTest, CallbacksThatChangeTheTreeLeaveItConsistent) {
             if (!h) continue;
             EXPECT_FALSE(h->enabledNow && !h->gameObject().activeInHierarchy()) << c.name;
         }
+    }
+}
+
+// A component whose sequence waits a second, and a button that takes presses.
+class Waiter : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Waiter";
+    std::string_view TypeName() const override { return kTypeName; }
+    Sequence WaitASecond() { co_await Wait(1.0f); }
+};
+
+TEST_F(EngineTest, ChangeCountMovesWithWhatIsDrawnAndStaysOverIdleFrames) {
+    GameObject* parent = engine.CreateObject("parent");
+    GameObject* child = engine.CreateObject("child", parent);
+    child->transform.sizeDelta = {100, 100};
+    child->AddComponent<ImageComponent>();
+    child->AddComponent<Button>();
+    auto* recorder = parent->AddComponent<Recorder>();  // updates every frame, changing nothing drawn
+    auto* waiter = engine.CreateObject("waiter")->AddComponent<Waiter>();
+    engine.Frame(1 / 60.f);
+    auto frame = [&] { engine.Frame(1 / 60.f); };
+    auto aSecond = [&] {
+        for (int i = 0; i < 66; ++i) frame();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool changes;
+    } cases[] = {
+        {"an idle frame with updates", frame, false},
+        {"switching an object off", [&] { child->SetActive(false); }, true},
+        {"switching it off again", [&] { child->SetActive(false); }, false},
+        {"switching it back on", [&] { child->SetActive(true); }, true},
+        {"moving it in the tree", [&] { child->SetParent(nullptr); }, true},
+        {"and back", [&] { child->SetParent(parent); }, true},
+        {"a component switched off", [&] { recorder->SetEnabled(false); }, true},
+        {"a component added", [&] { parent->AddComponent<Recorder>(); }, true},
+        {"a new object", [&] { engine.CreateObject("more"); }, true},
+        {"a sequence started", [&] { waiter->StartSequence(waiter->WaitASecond()); }, true},
+        {"a frame while it waits", frame, false},
+        {"the frames until it resumes", aSecond, true},
+        {"a frame with a tween running", [&] { engine.tweens().MoveLocalY(*parent, 50, 1.0f); frame(); }, true},
+        {"the frames until it ends", aSecond, true},
+        {"a frame after it ended", frame, false},
+        {"a delayed call made", [&] { recorder->Invoke("Later", 0); frame(); }, true},
+        {"a press on nothing", [&] { engine.input().Press({300, 500}); engine.input().Release({300, 500}); }, false},
+        {"a tap on the button", [&] { engine.input().Press({0, 50}); engine.input().Release({0, 50}); }, true},
+        {"an object destroyed", [&] { engine.Destroy(child); }, true},
+    };
+    for (const auto& c : cases) {
+        const uint64_t before = engine.changeCount();
+        c.act();
+        EXPECT_EQ(engine.changeCount() != before, c.changes) << c.what;
     }
 }
 
