@@ -147,10 +147,16 @@ struct Audio::Opening {
 };
 
 // Closing the device waits for SDL's audio thread to play out its buffers: that runs on its own thread
-// while the game goes on or winds down, and SDL's audio is shut down once it is done.
+// while the game goes on or winds down, and SDL's audio is shut down once it is done. The thread shares
+// only its `done` flag, so an ending program can leave it to the system instead of waiting.
 struct Audio::Closing {
-    std::thread thread{[] { Mix_CloseAudio(); }};
+    std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread{[done = done] {
+        Mix_CloseAudio();
+        *done = true;
+    }};
     ~Closing() {
+        if (!thread.joinable()) return;  // left to the system
         thread.join();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -161,7 +167,9 @@ Audio& Audio::Get() { return RunState::Current().audio(); }
 
 Audio::Audio() = default;
 Audio::~Audio() {
+    // The program ends: sound stops at once, and a device still closing is not waited for.
     CloseDevice();
+    if (closing_ && !*closing_->done) closing_->thread.detach();
     closing_.reset();
 }
 
