@@ -55,7 +55,9 @@ public:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // Fixed steps are where things move step by step (movers, scrolls): one that runs a component's own
+    // FixedUpdate counts as a change to draw. This empty one marks the component as having none.
+    virtual void FixedUpdate() { hasFixedUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -95,5 +97,6 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
+    bool hasFixedUpdate_ = true;  // until the empty FixedUpdate runs
     Lifetime lifetime_;
 };

@@ -235,7 +235,9 @@ void Engine::FixedStep() {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        if (!c->started_ || !c->isActiveAndEnabled()) continue;
+        c->FixedUpdate();
+        if (c->hasFixedUpdate_) MarkChanged();
     }
     triggers_->Step();
 }

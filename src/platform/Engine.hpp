@@ -72,9 +72,10 @@ public:
 
     // --- drawing ---
     // Bumped whenever what is drawn may have changed: an object made, destroyed, switched, moved in the tree,
-    // a component added or switched, a scene loaded, input delivered, a tween running, a sequence resumed or
-    // a delayed call made. Code that changes what is drawn from an Update (an animation's next frame, a
-    // countdown) calls MarkChanged. A window draws nothing while the count stays the same.
+    // a component added or switched, a scene loaded, input delivered, a tween running, a sequence resumed,
+    // a delayed call made or a component's own FixedUpdate run. Code that changes what is drawn from an
+    // Update (an animation's next frame, a countdown) calls MarkChanged. A window draws nothing while the
+    // count stays the same.
     uint64_t changeCount() const { return changes_; }
     void MarkChanged() { ++changes_; }
 
