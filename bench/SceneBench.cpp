@@ -6,11 +6,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +18,6 @@
 
 #include "DrawList.hpp"
 #include "ReferenceFrame.hpp"
-#include "level/LevelManager.hpp"
 #include "platform/App.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/Engine.hpp"
