@@ -40,6 +40,8 @@ std::optional<FontFace> Match(const std::string& family) {
 
 }  // namespace
 
+void FontFaces::WarmUp() { FcInit(); }
+
 bool FontFaces::Load(std::string* error) {
     const std::pair<FontFace*, const char*> faces[] = {
         {&japanese_, "Noto Sans CJK JP"},

@@ -23,6 +23,9 @@ class FontFaces {
 public:
     // Finds the four language faces; false with a message naming the package when one is missing.
     bool Load(std::string* error);
+    // Reads fontconfig's configuration and font caches, the slow part of a first Load; run on another
+    // thread while the window opens, it takes that time off start-up.
+    static void WarmUp();
     const FontFace& ForText(std::string_view font);
 
 private:

@@ -4,10 +4,12 @@
 #include <SDL.h>
 
 #include <optional>
+#include <thread>
 
 #include "platform/BackButton.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
+#include "platform/FontFaces.hpp"
 #include "platform/Log.hpp"
 #include "platform/PngPixels.hpp"
 #include "platform/PointerInput.hpp"
@@ -104,6 +106,14 @@ class WindowPresenter final : public CanvasPresenter {
 public:
     static std::unique_ptr<Presenter> Create(int width, int height, std::string* error) {
         std::unique_ptr<WindowPresenter> p(new WindowPresenter);
+        // The font set-up runs while the window and its renderer open; the renderer's fonts wait for it.
+        std::thread fonts(FontFaces::WarmUp);
+        struct Joined {
+            std::thread& thread;
+            ~Joined() {
+                if (thread.joinable()) thread.join();
+            }
+        } joined{fonts};  // on the ways out before the renderer
         // Touches come as finger events; the mouse must not pretend to be a finger.
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         // A phone's back key comes to the game as a key (the back buttons) instead of ending the run.
@@ -121,6 +131,7 @@ public:
         }
         p->target_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!p->target_) p->target_ = SDL_CreateRenderer(p->window_, -1, 0);
+        fonts.join();
         if (!p->StartRenderer(error)) return nullptr;
         SDL_RendererInfo info{};
         p->vsync_ = SDL_GetRendererInfo(p->target_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
