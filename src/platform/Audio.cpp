@@ -147,35 +147,39 @@ struct Audio::Opening {
 };
 
 // Closing the device waits for SDL's audio thread to play out its buffers: that runs on its own thread
-// while the game goes on or winds down, and SDL's audio is shut down once it is done. The thread shares
-// only its `done` flag, so an ending program can leave it to the system instead of waiting.
+// while the game goes on or winds down. SDL has one device per process, so the closing outlives the run
+// that closed it: the next opening, in any run, waits for it and shuts SDL's audio down. Nothing else
+// waits for it: at the program's end a device still closing is left to the system.
 struct Audio::Closing {
-    std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread{[done = done] {
-        Mix_CloseAudio();
-        *done = true;
-    }};
-    ~Closing() {
-        if (!thread.joinable()) return;  // left to the system
+    std::thread thread{[] { Mix_CloseAudio(); }};
+    void Finish() {
         thread.join();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 };
 
+std::unique_ptr<Audio::Closing>& Audio::DeviceClosing() {
+    // Never destroyed, so the program's end neither waits for the thread nor outlives the holder.
+    static auto* closing = new std::unique_ptr<Closing>();
+    return *closing;
+}
+
+void Audio::FinishClosing() {
+    if (auto& closing = DeviceClosing()) {
+        closing->Finish();
+        closing.reset();
+    }
+}
+
 Audio& Audio::Get() { return RunState::Current().audio(); }
 
 Audio::Audio() = default;
-Audio::~Audio() {
-    // The program ends: sound stops at once, and a device still closing is not waited for.
-    CloseDevice();
-    if (closing_ && !*closing_->done) closing_->thread.detach();
-    closing_.reset();
-}
+Audio::~Audio() { CloseDevice(); }
 
 void Audio::Open(bool silent) {
     CloseDevice();
-    closing_.reset();
+    FinishClosing();
     if (!silent) opening_ = std::make_unique<Opening>();
 }
 
@@ -211,8 +215,8 @@ void Audio::CloseDevice() {
     }
     if (!mixer_) return;
     mixer_.reset();
-    closing_.reset();
-    closing_ = std::make_unique<Closing>();
+    FinishClosing();
+    DeviceClosing() = std::make_unique<Closing>();
 }
 
 void Audio::Close() {

@@ -60,12 +60,14 @@ private:
     // The opening thread's result becomes the device, starting the music asked for meanwhile.
     void TakeOpenedDevice();
     void CloseDevice();
+    // The device's closing, for the whole process; FinishClosing waits for it.
+    static std::unique_ptr<Closing>& DeviceClosing();
+    static void FinishClosing();
     // The file behind a clip, or null for a missing one (logged once per clip).
     const std::string* File(std::string_view clip);
 
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<Opening> opening_;
-    std::unique_ptr<Closing> closing_;
     std::map<std::string, std::string, std::less<>> known_;  // clip → file, empty when missing
     std::string music_;
     float musicRate_ = 1.0f;
