@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.hpp"
 #include "platform/Resources.hpp"
 
 namespace MirvoEditor {
@@ -25,10 +26,8 @@ void AssetReader::Error(const std::string& path, std::string message) {
 }
 
 bool AssetReader::Parse(std::string_view text, Json& out) {
-    try {
-        out = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        Error("", std::string("not valid JSON: ") + e.what());
+    if (std::string error; !ParseJsonText(text, out, error)) {
+        Error("", "not valid JSON: " + error);
         return false;
     }
     if (!out.is_object()) {
@@ -68,7 +67,7 @@ bool AssetReader::IsNull(const Json& value) { return value.is_null(); }
 
 void AssetReader::Value(const Json& value, const std::string& path, int& out) {
     if (!value.is_number_integer()) {
-        Error(path, "expected an integer, found " + (value.is_number() ? value.dump() : TypeName(value)));
+        Error(path, "expected an integer, found " + (value.is_number() ? JsonPreview(value) : TypeName(value)));
         return;
     }
     const bool fits = value.is_number_unsigned()
@@ -76,12 +75,12 @@ void AssetReader::Value(const Json& value, const std::string& path, int& out) {
                           : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
                                 value.get<int64_t>() <= std::numeric_limits<int>::max();
     if (fits) out = value.get<int>();
-    else Error(path, "integer " + value.dump() + " is out of range");
+    else Error(path, "integer " + JsonPreview(value) + " is out of range");
 }
 
 void AssetReader::Value(const Json& value, const std::string& path, float& out) {
     if (FitsFloat(value)) out = value.get<float>();
-    else if (value.is_number()) Error(path, "number " + value.dump() + " is beyond the float range");
+    else if (value.is_number()) Error(path, "number " + JsonPreview(value) + " is beyond the float range");
     else Error(path, "expected a number, found " + TypeName(value));
 }
 
@@ -97,7 +96,7 @@ void AssetReader::Value(const Json& value, const std::string& path, std::string&
 
 void AssetReader::Value(const Json& value, const std::string& path, Vec2& out) {
     if (!value.is_array() || value.size() != 2 || !FitsFloat(value[0]) || !FitsFloat(value[1])) {
-        Error(path, "expected a vector [x, y], found " + value.dump());
+        Error(path, "expected a vector [x, y], found " + JsonPreview(value));
         return;
     }
     out = {value[0].get<float>(), value[1].get<float>()};
@@ -107,7 +106,7 @@ void AssetReader::Value(const Json& value, const std::string& path, Color& out) 
     bool ok = value.is_array() && value.size() == 4;
     for (size_t i = 0; ok && i < 4; ++i) ok = value[i].is_number() && value[i].get<double>() >= 0 && value[i].get<double>() <= 1;
     if (!ok) {
-        Error(path, "expected a colour [r, g, b, a] with each part in 0 … 1, found " + value.dump());
+        Error(path, "expected a colour [r, g, b, a] with each part in 0 … 1, found " + JsonPreview(value));
         return;
     }
     out = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()};

@@ -52,6 +52,27 @@ std::string TracePath(const fs::path& file) {
     return file.string();
 }
 
+constexpr std::string_view kTempMarker = ".tmp-";
+constexpr size_t kTempSuffixLength = 6;  // mkostemp's XXXXXX
+
+// ".<name>.tmp-XXXXXX": the temporary file of an atomic write.
+bool IsTemporaryName(const std::string& name) {
+    if (name.size() < 2 + kTempMarker.size() + kTempSuffixLength || name[0] != '.') return false;
+    return name.compare(name.size() - kTempSuffixLength - kTempMarker.size(), kTempMarker.size(), kTempMarker) == 0;
+}
+
+// A write cut short by a crash or a kill leaves its temporary file behind; nothing else writes them.
+void RemoveStaleTemporaryFiles(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!IsTemporaryName(it->path().filename().string())) continue;
+        std::error_code removeError;
+        if (!it->is_regular_file(removeError)) continue;
+        fs::remove(it->path(), removeError);
+        if (removeError) Log::Error("cannot remove the stale temporary file " + it->path().string() + ": " + removeError.message());
+    }
+}
+
 std::string Reason() { return std::strerror(errno); }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -89,6 +110,7 @@ const fs::path& DataFolder::Path() {
         std::error_code ec;
         fs::create_directories(path, ec);
         if (ec) Log::Error("cannot create the data folder " + path.string() + ": " + ec.message());
+        else RemoveStaleTemporaryFiles(path);
     }
     return path;
 }

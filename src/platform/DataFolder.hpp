@@ -9,7 +9,8 @@ class DataFolder {
 public:
     // Overrides the folder (--data-dir); an empty path goes back to the default.
     static void SetPath(std::filesystem::path path);
-    // $XDG_DATA_HOME/slip-away/, else $HOME/.local/share/slip-away/; created on first use.
+    // $XDG_DATA_HOME/slip-away/, else $HOME/.local/share/slip-away/; created on first use, when the
+    // temporary files that interrupted writes left there are removed.
     static const std::filesystem::path& Path();
     static std::filesystem::path File(std::string_view name);
 

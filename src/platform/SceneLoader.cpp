@@ -11,6 +11,7 @@
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/JsonText.hpp"
 #include "platform/Resources.hpp"
 
 using nlohmann::json;
@@ -406,8 +407,9 @@ bool SceneLoader::ReadBuildList(std::vector<std::string>& out, std::string* erro
         if (error) *error = "scenes/build.json: not found in any resource root";
         return false;
     }
-    const json j = json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
+    json j;
+    std::string parseError;
+    if (!ParseJsonText(*text, j, parseError) || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
         if (error) *error = "scenes/build.json: expected {\"scenes\": [names in build order]}";
         return false;
     }
@@ -430,9 +432,8 @@ bool SceneLoader::Parse(std::string_view name, std::string* errors) {
         if (errors) *errors = parsed->file + ": not found in any resource root";
         return false;
     }
-    parsed->document = json::parse(*text, nullptr, false);
-    if (parsed->document.is_discarded()) {
-        if (errors) *errors = parsed->file + ": not valid JSON";
+    if (std::string parseError; !ParseJsonText(*text, parsed->document, parseError)) {
+        if (errors) *errors = parsed->file + ": not valid JSON: " + parseError;
         return false;
     }
     if (!parsed->document.is_object() || !parsed->document.contains("objects") || !parsed->document["objects"].is_array()) {

@@ -15,9 +15,12 @@
 namespace {
 
 constexpr const char* kStoreFile = "prefs.sqlite3";
+// Events are written on the frame: a store locked elsewhere costs a few milliseconds, then the event is dropped.
+constexpr int kBusyMilliseconds = 5;
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS analytics_journal (id INTEGER PRIMARY KEY, at TEXT NOT NULL, game_time REAL NOT NULL, "
     "service TEXT NOT NULL, name TEXT NOT NULL, status TEXT NOT NULL, params TEXT NOT NULL)";
+constexpr const char* kTrim = "DELETE FROM analytics_journal WHERE id <= (SELECT MAX(id) FROM analytics_journal) - ?1";
 constexpr const char* kInsert =
     "INSERT INTO analytics_journal (at, game_time, service, name, status, params) VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
 
@@ -60,7 +63,7 @@ sqlite3* Open() {
         Fail(c, c.db ? sqlite3_errmsg(c.db) : "cannot be opened");
         return nullptr;
     }
-    sqlite3_busy_timeout(c.db, 1000);
+    sqlite3_busy_timeout(c.db, kBusyMilliseconds);
     // The settings store keeps the file in write-ahead-log mode; an analytics event lost to a power
     // cut costs nothing, so the journal does not wait for the disk on every event.
     if (sqlite3_exec(c.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
@@ -87,7 +90,12 @@ void Write(std::string_view service, std::string_view name, std::string_view sta
     Bind(statement, 4, name);
     Bind(statement, 5, status);
     Bind(statement, 6, params);
-    const int rc = sqlite3_step(statement);
+    int rc = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return Fail(Journal(), sqlite3_errmsg(db));
+    if (sqlite3_prepare_v2(db, kTrim, -1, &statement, nullptr) != SQLITE_OK) return Fail(Journal(), sqlite3_errmsg(db));
+    sqlite3_bind_int(statement, 1, AnalyticsJournal::kWindow);
+    rc = sqlite3_step(statement);
     sqlite3_finalize(statement);
     if (rc != SQLITE_DONE) Fail(Journal(), sqlite3_errmsg(db));
 }

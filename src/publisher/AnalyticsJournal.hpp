@@ -11,6 +11,9 @@ using AnalyticsParams = std::vector<std::pair<std::string, std::string>>;
 
 class AnalyticsJournal {
 public:
+    // The journal keeps this many of the latest events; older rows go as new ones come.
+    static constexpr int kWindow = 5000;
+
     // Records one event of a service ("counting", "design", "progression", "attribution"); a
     // progression event carries its status.
     static void Record(std::string_view service, std::string_view name, const AnalyticsParams& params = {},

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.hpp"
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
 
@@ -45,8 +46,9 @@ constexpr FieldPlace kFields[] = {
 
 PublisherSettings PublisherSettings::Parse(const std::string& text, const std::string& file) {
     PublisherSettings settings;
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_object()) {
+    nlohmann::json document;
+    std::string parseError;
+    if (!ParseJsonText(text, document, parseError) || !document.is_object()) {
         Log::Error(file + ": not a JSON object; every publisher setting is empty");
         return settings;
     }

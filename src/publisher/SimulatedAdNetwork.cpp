@@ -7,6 +7,7 @@
 #include "platform/DataFolder.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/JsonText.hpp"
 #include "platform/Log.hpp"
 #include "platform/Time.hpp"
 #include "platform/Trace.hpp"
@@ -190,8 +191,9 @@ void SimulatedAdNetwork::ReadRemoteConfig() {
     const std::filesystem::path file = DataFolder::File(kRemoteConfigFile);
     const auto text = ReadFile(file);
     if (!text) return;
-    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    if (!document.is_object()) {
+    nlohmann::json document;
+    std::string parseError;
+    if (!ParseJsonText(*text, document, parseError) || !document.is_object()) {
         Log::Error(file.string() + ": not a JSON object of keys and values; the remote configuration is empty");
         return;
     }

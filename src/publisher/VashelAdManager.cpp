@@ -246,9 +246,10 @@ void VashelAdManager::ReloadNative() {
 bool VashelAdManager::IncreateVideoAndIntersitialShowCount(bool _video) {
     if (!VashelUtilsInner::Instance().isFirstDayLogin) return false;
     const std::string_view countKey = _video ? StaticStringsStore::VideoShowCount : StaticStringsStore::IntersitialShowCount;
-    VashelUtils::SaveStoreIntByKeyValue(countKey, VashelUtils::GetStoreIntByKey(countKey, 0) + 1);
-    const int total = VashelUtils::GetStoreIntByKey(StaticStringsStore::VideoShowCount, 0) +
-                      VashelUtils::GetStoreIntByKey(StaticStringsStore::IntersitialShowCount, 0);
+    VashelUtils::IncrementStoreIntByKey(countKey);
+    // In 64 bits: each count may stand at the largest int.
+    const long long total = static_cast<long long>(VashelUtils::GetStoreIntByKey(StaticStringsStore::VideoShowCount, 0)) +
+                            VashelUtils::GetStoreIntByKey(StaticStringsStore::IntersitialShowCount, 0);
     Log::Info("激励视频+插屏次数：" + std::to_string(total) + ", rv onlineCount : " +
               StaticOnlineParams::NewUserRVCountOnlineParams().DefaultValue() + " , iv onlineCount : " +
               StaticOnlineParams::NewUserAdsCountOnlineParams().DefaultValue());

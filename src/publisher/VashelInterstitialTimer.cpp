@@ -55,7 +55,7 @@ bool VashelInterstitialTimer::CheckIfReachFirstNTimes(IVType _ivType) {
     const int n = pacing.preTimesN.IntValue();
     const int reachTimes = VashelUtils::GetStoreIntByKey(pacing.reachTimesKey, 0);
     const bool reached = reachTimes >= n;
-    VashelUtils::SaveStoreIntByKeyValue(pacing.reachTimesKey, reachTimes + 1);
+    VashelUtils::IncrementStoreIntByKey(pacing.reachTimesKey);
     const bool iv1 = _ivType == IVType::IV1;
     if (!reached) {
         Log::Info(std::string(iv1 ? "[VashelInterstitialTimer]插屏，iv1, 触达次数不够。当前已触达插屏点次数："

@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 
 #include "platform/Device.hpp"
@@ -21,6 +22,9 @@ std::function<VashelUtils::Clock::time_point()>& TestClock() {
 }
 
 constexpr double kNewUserMinutes = 24 * 60;
+// The clock counts nanoseconds in 64 bits, about 292 years either side of 1970; stored years stay well inside.
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2200;
 
 std::tm LocalFields(VashelUtils::Clock::time_point time) {
     const std::time_t seconds = VashelUtils::Clock::to_time_t(time);
@@ -45,6 +49,11 @@ int VashelUtils::GetStoreIntByKey(std::string_view _key, int _defaultValue) {
 void VashelUtils::SaveStoreIntByKeyValue(std::string_view _key, int _newValue) {
     SettingsStore::Current().SetInt(StoreKey(_key), _newValue);
     SettingsStore::Current().Save();
+}
+
+void VashelUtils::IncrementStoreIntByKey(std::string_view _key) {
+    const int value = GetStoreIntByKey(_key, 0);
+    SaveStoreIntByKeyValue(_key, value == std::numeric_limits<int>::max() ? value : value + 1);
 }
 
 std::string VashelUtils::GetStoreStringByKey(std::string_view _key, std::string_view _defaultValue) {
@@ -162,6 +171,8 @@ std::optional<VashelUtils::Clock::time_point> VashelUtils::ParseDateTime(std::st
     if (in.fail()) return std::nullopt;
     in >> std::ws;
     if (!in.eof()) return std::nullopt;
+    const int year = fields.tm_year + 1900;
+    if (year < kFirstYear || year > kLastYear) return std::nullopt;
     return FromLocalFields(fields);
 }
 

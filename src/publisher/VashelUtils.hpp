@@ -17,6 +17,8 @@ public:
     static std::string StoreKey(std::string_view key);
     static int GetStoreIntByKey(std::string_view _key, int _defaultValue = 0);
     static void SaveStoreIntByKeyValue(std::string_view _key, int _newValue);
+    // Stores the integer plus one, stopping at the largest int so that a counter never wraps to negative.
+    static void IncrementStoreIntByKey(std::string_view _key);
     static std::string GetStoreStringByKey(std::string_view _key, std::string_view _defaultValue = "");
     static void SaveStoreStringByKeyValue(std::string_view _key, std::string_view _newValue);
     // True when the stored integer was 0; stores 1 either way.
@@ -26,7 +28,7 @@ public:
 
     static void SaveCurrTime2Store(std::string_view _key);
     static void SaveCurrTime2StoreWithStringDate(std::string_view _key, std::string_view _dateStr);
-    // The stored date-time; a missing one is 1990-01-01 00:00:00.
+    // The stored date-time; a missing, unreadable or out-of-range one is 1990-01-01 00:00:00.
     static Clock::time_point GetDateTimeFromStore(std::string_view _key);
     // Whether the first login was less than 24 hours ago (or is unknown).
     static bool isNewUser();
@@ -48,6 +50,7 @@ public:
     static Clock::time_point Now();
     static void SetClockForTests(std::function<Clock::time_point()> clock);
     static std::string DateTimeText(Clock::time_point time);
+    // Empty for text that is no date-time or one outside the years the clock can count (1900 … 2200).
     static std::optional<Clock::time_point> ParseDateTime(std::string_view text);
     static Clock::time_point LocalDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     static int DayOfYear(Clock::time_point time);

@@ -31,7 +31,7 @@ void VashelUtilsInner::Check2DaysLogin() {
             VashelSDKManager::Instance().LogEventByTenjin(StaticStringsEvent::next_day_login);
         }
         Log::Info("本地保存登陆天数+1");
-        VashelUtils::SaveStoreIntByKeyValue(StaticStringsStore::VashelLoginCount, loginCount + 1);
+        VashelUtils::IncrementStoreIntByKey(StaticStringsStore::VashelLoginCount);
     }
     Log::Info(isFirstDayLogin ? "是第一天登录" : "不 是第一天登录");
 }

@@ -6,6 +6,7 @@
 #include "level/AssetReader.hpp"
 #include "level/LevelFile.hpp"
 #include "platform/DataFolder.hpp"
+#include "platform/JsonText.hpp"
 #include "platform/Resources.hpp"
 
 namespace MirvoEditor {
@@ -32,7 +33,7 @@ bool ReadBundle(R& r, const Json& value, const std::string& path, LocalizeResour
                  bundle.localizeTarget = static_cast<LocalizeTarget>(v.get<int>());
                  targetRead = true;
              } else {
-                 r.Error(p, "expected a language target 0 … 4, found " + v.dump() + "; the bundle is left out");
+                 r.Error(p, "expected a language target 0 … 4, found " + JsonPreview(v) + "; the bundle is left out");
              }
          }},
         {"font", text(bundle.font)},

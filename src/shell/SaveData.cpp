@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/JsonText.hpp"
+
 namespace MirvoEditor {
 
 namespace {
@@ -35,10 +37,8 @@ std::string SaveData::ToJson() const {
 SaveData SaveData::FromJson(std::string_view text, std::vector<std::string>& problems) {
     SaveData data;
     nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        problems.push_back(std::string("not valid JSON: ") + e.what());
+    if (std::string error; !ParseJsonText(text, json, error)) {
+        problems.push_back("not valid JSON: " + error);
         return data;
     }
     if (!json.is_object()) {
@@ -52,7 +52,7 @@ SaveData SaveData::FromJson(std::string_view text, std::vector<std::string>& pro
         const std::string key(kFlagKeys[i]);
         const auto it = json.find(key);
         if (it == json.end()) problems.push_back("missing key \"" + key + "\"");
-        else if (!it->is_boolean()) problems.push_back("\"" + key + "\" is not true or false: " + it->dump());
+        else if (!it->is_boolean()) problems.push_back("\"" + key + "\" is not true or false: " + JsonPreview(*it));
         else *flags[i] = it->get<bool>();
     }
     const std::string progressKey(kProgressKey);
@@ -63,7 +63,9 @@ SaveData SaveData::FromJson(std::string_view text, std::vector<std::string>& pro
                (progress->is_number_unsigned() ? progress->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
                                                : progress->get<int64_t>() < std::numeric_limits<int32_t>::min() ||
                                                      progress->get<int64_t>() > std::numeric_limits<int32_t>::max())) {
-        problems.push_back("\"" + progressKey + "\" is not a 32-bit integer: " + progress->dump());
+        problems.push_back("\"" + progressKey + "\" is not a 32-bit integer: " + JsonPreview(*progress));
+    } else if (progress->get<int>() < 0) {
+        problems.push_back("\"" + progressKey + "\" is negative: " + JsonPreview(*progress));
     } else {
         data._progress = progress->get<int>();
     }

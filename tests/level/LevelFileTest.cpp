@@ -124,10 +124,13 @@ TEST(LevelFile, BadValuesAreFindingsWithFileAndPath) {
 }
 
 TEST(LevelFile, TextThatIsNoObjectGivesNoLevel) {
-    for (const char* text : {"", "[1, 2]", "{\"_stageNumber\": 1", "null"}) {
+    const std::string deep = "{\"_stageItems\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& text : {std::string(), std::string("[1, 2]"), std::string("{\"_stageNumber\": 1"),
+                                     std::string("null"), std::string("{\"_stageColor\": [1e999, 0, 0, 1]}"), deep}) {
+        SCOPED_TRACE(text.substr(0, 40));
         ContentFindings findings;
-        EXPECT_FALSE(LevelFile::Read(text, "x.json", findings)) << text;
-        ASSERT_EQ(findings.size(), 1u) << text;
+        EXPECT_FALSE(LevelFile::Read(text, "x.json", findings));
+        ASSERT_EQ(findings.size(), 1u);
         EXPECT_TRUE(findings[0].IsError());
     }
 }

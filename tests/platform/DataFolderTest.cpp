@@ -102,6 +102,18 @@ TEST_F(DataFolderTest, InterruptedWriteKeepsWhatWasThere) {
     }
 }
 
+TEST_F(DataFolderTest, FirstUseRemovesTemporaryFilesThatAKillLeftBehind) {
+    const std::vector<std::string> stale = {".SaveData.tmp-a1B2c3", ".prefs.tmp-XXXXXX"};
+    const std::vector<std::string> kept = {"SaveData", ".tmp-abcdef", ".SaveData.tmp-ab", "notes.tmp-abcdef"};
+    for (const auto& names : {stale, kept})
+        for (const std::string& name : names) ASSERT_TRUE(WriteFileAtomic(dir_ / name, "x", nullptr));
+    DataFolder::SetPath(dir_);  // as a new start
+    DataFolder::Path();
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(dir_), expected);
+}
+
 TEST_F(DataFolderTest, FailedWriteNamesThePathAndTracesNothing) {
     const fs::path file = dir_ / "missing-folder" / "SaveData";
     std::string error;

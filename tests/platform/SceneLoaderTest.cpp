@@ -16,6 +16,7 @@
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
+#include "platform/JsonText.hpp"
 #include "platform/Log.hpp"
 #include "platform/PointerInput.hpp"
 #include "platform/Resources.hpp"
@@ -102,9 +103,11 @@ TEST(SceneLoaderTest, HostileSceneIsReportedFieldByFieldAndTheRestIsBuilt) {
 
 TEST(SceneLoaderTest, DeepNestingIsCutOffWithAnError) {
     std::string text = R"({"objects": [)";
-    for (int i = 0; i < 5000; ++i) text += R"({"name": "n", "children": [)";
+    // Deep in objects, still within the nesting any JSON text may have.
+    const int levels = (kJsonMaxDepth - 3) / 2;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "n", "children": [)";
     text += "{}";
-    for (int i = 0; i < 5000; ++i) text += "]}";
+    for (int i = 0; i < levels; ++i) text += "]}";
     WriteScene("Deep", text + "]}");
     Engine engine;
     const auto errors = Load(engine, "Deep", false);
@@ -113,6 +116,17 @@ TEST(SceneLoaderTest, DeepNestingIsCutOffWithAnError) {
     std::string path = "n";
     for (int i = 0; i < 64; ++i) path += "/n";
     EXPECT_NE(engine.Find(path), nullptr) << "65 levels are built";
+}
+
+TEST(SceneLoaderTest, TextsNestedPastTheCapOrWithNumbersOutOfRangeAreRefused) {
+    const std::string deep = R"({"objects": [)" + std::string(100000, '[') + std::string(100000, ']') + "]}";
+    for (const std::string& text : {deep, std::string(R"({"objects": [{"name": "n", "position": [1e999, 0]}]})")}) {
+        WriteScene("Hostile", text);
+        Engine engine;
+        const auto errors = Load(engine, "Hostile", false);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("scenes/Hostile.json: not valid JSON"), std::string::npos) << errors[0];
+    }
 }
 
 // Moves its object behind its siblings as it wakes.

@@ -244,6 +244,30 @@ TEST_F(AnalyticsManagerTest, EventsLandInTheJournal) {
     EXPECT_EQ(found, (std::vector<std::string>{"progression|pre_stage5|Start|{}", "counting|stage_start||{\"stage_level\":\"35\"}"}));
 }
 
+TEST_F(AnalyticsManagerTest, TheJournalKeepsABoundedWindowOfTheLatestEvents) {
+    EnterGame();
+    AnalyticsJournal::Record("counting", "first");
+    AnalyticsJournal::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((dataDir / "prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const std::string fill = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                             std::to_string(AnalyticsJournal::kWindow + 100) +
+                             ") INSERT INTO analytics_journal (at, game_time, service, name, status, params) "
+                             "SELECT '', 0, 'counting', 'old', '', '{}' FROM n";
+    ASSERT_EQ(sqlite3_exec(db, fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    AnalyticsJournal::Record("counting", "latest");
+    AnalyticsJournal::Close();
+    sqlite3_stmt* rows = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*), SUM(name = 'first'), MAX(name = 'latest') FROM analytics_journal", -1,
+                                 &rows, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(rows), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(rows, 0), AnalyticsJournal::kWindow);
+    EXPECT_EQ(sqlite3_column_int(rows, 1), 0) << "the oldest event went";
+    EXPECT_EQ(sqlite3_column_int(rows, 2), 1) << "the newest event stays";
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+}
+
 class SDKManagerTest : public PublisherFixture {
 protected:
     ~SDKManagerTest() override {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -150,7 +151,21 @@ TEST_F(VashelUtilsTest, StoredDateTimes) {
     EXPECT_EQ(VashelUtils::GetDateTimeFromStore("Missing"), VashelUtils::LocalDateTime(1990, 1, 1));
     store->SetString("Vashel_Broken", "yesterday-ish");
     EXPECT_EQ(VashelUtils::GetDateTimeFromStore("Broken"), VashelUtils::LocalDateTime(1990, 1, 1));
+    for (const char* outOfRange : {"99999-01-01 00:00:00", "1000-01-01 00:00:00", "2262-04-12 00:00:00"}) {
+        store->SetString("Vashel_Far", outOfRange);
+        EXPECT_EQ(VashelUtils::GetDateTimeFromStore("Far"), VashelUtils::LocalDateTime(1990, 1, 1)) << outOfRange;
+    }
+    store->SetString("Vashel_FirstLoginTime", "99999-01-01 00:00:00");
+    EXPECT_FALSE(VashelUtils::isNewUser()) << "as for an unreadable first login: 1990";
     EXPECT_EQ(VashelUtils::DateTimeText(VashelUtils::LocalDateTime(2026, 5, 2, 22, 0, 0)), "2026-05-02 22:00:00");
+}
+
+TEST_F(VashelUtilsTest, CountersStopAtTheLargestInt) {
+    for (const int start : {0, 41, std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()}) {
+        store->SetInt("Vashel_Count", start);
+        VashelUtils::IncrementStoreIntByKey("Count");
+        EXPECT_EQ(store->GetInt("Vashel_Count"), start == std::numeric_limits<int>::max() ? start : start + 1);
+    }
 }
 
 TEST_F(VashelUtilsTest, FloatEqualWithinAMillionth) {

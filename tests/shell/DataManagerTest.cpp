@@ -109,6 +109,17 @@ TEST_F(DataManagerTest, UnparsableSaveIsKeptAsideAndTheGameGoesOnFromDefaults) {
     EXPECT_EQ(ReadFile(folder.path() / "SaveData.damaged-1"), damaged) << "the copy stays";
 }
 
+TEST_F(DataManagerTest, SaveWithANumberOutOfRangeOrDeepNestingIsKeptAside) {
+    const std::vector<std::string> damaged = {"{\"_isFirstTime\":false,\"_progress\":1e999}",
+                                              "{\"_progress\":" + std::string(200000, '[') + std::string(200000, ']') + "}"};
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        WriteSave(damaged[i]);
+        EXPECT_EQ(DataManager("SaveData").LoadSaveData().ToJson(), SaveData().ToJson());
+        EXPECT_EQ(ReadFile(folder.path() / ("SaveData.damaged-" + std::to_string(i + 1))), damaged[i]);
+    }
+    EXPECT_EQ(ErrorLines("is damaged (not valid JSON"), 2);
+}
+
 TEST_F(DataManagerTest, SaveWithMissingKeysKeepsTheKeysThatCouldBeRead) {
     WriteSave("{\"_isOpeningWatch\":true,\"_isSoundEnabled\":false,\"_progress\":12}");
     std::ofstream(folder.path() / "SaveData.damaged-1") << "an older copy";

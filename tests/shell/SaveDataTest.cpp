@@ -89,6 +89,12 @@ TEST(SaveData, DamagedBytesKeepWhatCouldBeRead) {
          "\"_isSt15EndingWatch\":false,\"_isSt30OpeningWatch\":false,\"_isSt30EndingWatch\":false,"
          "\"_isSoundEnabled\":true,\"_progress\":4294967296,\"extra\":0}",
          {"\"_isOpeningWatch\" is not true or false", "\"_progress\" is not a 32-bit integer", "unknown key \"extra\""}, 0, false},
+        {"{\"_progress\":1e999}", {"not valid JSON"}, 0, false},
+        {std::string(100000, '[') + std::string(100000, ']'), {"not valid JSON: nesting deeper"}, 0, false},
+        {"{\"_isFirstTime\":true,\"_isOpeningWatch\":true,\"_isTutorialWatch\":false,\"_isTutorial2Watch\":false,"
+         "\"_isSt15EndingWatch\":false,\"_isSt30OpeningWatch\":false,\"_isSt30EndingWatch\":false,"
+         "\"_isSoundEnabled\":true,\"_progress\":-3}",
+         {"\"_progress\" is negative"}, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
