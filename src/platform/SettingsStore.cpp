@@ -59,10 +59,57 @@ bool Run(const Statement& statement, std::string_view key, const std::variant<in
     return sqlite3_step(stmt) == SQLITE_DONE;
 }
 
-// A busy or locked database, or one the machine has no memory for, is fine as a file: never move it aside.
+// How long a statement waits for another connection's lock: opening comes before the first frame and
+// may wait a little; a Save runs on a frame and gives up at once, to try again at the next Save.
+constexpr int kOpenBusyMilliseconds = 100;
+constexpr int kBusyMilliseconds = 5;
+
+// Only the database's own verdict makes a file damaged. No space, I/O errors, locks, permissions and
+// memory say nothing about the file, which is kept.
 bool FileAtFault(int code) {
     code &= 0xff;
-    return code != SQLITE_BUSY && code != SQLITE_LOCKED && code != SQLITE_NOMEM;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "; ") + line;
+    return text;
+}
+
+// Whether every problem the integrity check found lies in an index, the table's rows being whole.
+bool OnlyIndexesDamaged(const std::vector<std::string>& verdict) {
+    return !verdict.empty() && std::all_of(verdict.begin(), verdict.end(), [](const std::string& line) {
+        return line.find(" index ") != std::string::npos && line.find("Page ") == std::string::npos &&
+               line.find("Tree ") == std::string::npos;
+    });
+}
+
+// A key index that lost entries lets a write add a second row for a key; the row written last is the
+// latest value. Copies that row of each key into a new table, with a new index, which replaces the old.
+// (Deleting the stale rows in place would fail: their index entries are missing.)
+bool RebuildIndex(sqlite3* db) {
+    const bool ok = Exec(db, "BEGIN IMMEDIATE") &&
+                    Exec(db, "CREATE TABLE prefs_rebuilt (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)") &&
+                    Exec(db, "INSERT INTO prefs_rebuilt SELECT key, value FROM prefs NOT INDEXED WHERE rowid IN "
+                             "(SELECT MAX(rowid) FROM prefs NOT INDEXED GROUP BY key)") &&
+                    Exec(db, "DROP TABLE prefs") && Exec(db, "ALTER TABLE prefs_rebuilt RENAME TO prefs") &&
+                    Exec(db, "COMMIT");
+    if (!ok && !sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+    return ok;
+}
+
+// A file name as an SQLite URI path: only the characters that would start a query or a fragment, or
+// an escape, need escaping.
+std::string UriPath(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char c : fs::absolute(file).string()) {
+        if (c == '%') uri += "%25";
+        else if (c == '?') uri += "%3f";
+        else if (c == '#') uri += "%23";
+        else uri += c;
+    }
+    return uri;
 }
 
 fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
@@ -134,18 +181,28 @@ bool SettingsStore::Load(std::string* problem, bool* fileAtFault) {
         return false;
     };
 
-    sqlite3_busy_timeout(db_, 1000);
+    sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
     // The checks only read, so a file that fails them is moved aside exactly as it was found; nor
     // may closing after a failed check fold its write-ahead log into it or delete that log.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     {
-        Statement check(db_, "PRAGMA quick_check");
-        if (!check) return sqliteFailed();
-        const int rc = sqlite3_step(check.get());
-        if (rc != SQLITE_ROW) return sqliteFailed();
-        if (std::string verdict = check.Text(0); verdict != "ok") {
-            std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log line
-            return fileFailed("damaged: " + verdict);
+        // The full check, which also compares each index with its table, is cheap at this size.
+        std::vector<std::string> verdict;
+        {
+            Statement check(db_, "PRAGMA integrity_check");
+            if (!check) return sqliteFailed();
+            int rc;
+            while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+                std::string line = check.Text(0);
+                std::replace(line.begin(), line.end(), '\n', ' ');  // one log line
+                verdict.push_back(std::move(line));
+            }
+            if (rc != SQLITE_DONE) return sqliteFailed();
+        }
+        if (verdict != std::vector<std::string>{"ok"}) {
+            if (!OnlyIndexesDamaged(verdict) || !RebuildIndex(db_)) return fileFailed("damaged: " + JoinLines(verdict));
+            Log::Error("settings store " + file_.string() + ": the key index was damaged (" + JoinLines(verdict) +
+                       "); rebuilt it from the rows, keeping the latest value of each key");
         }
     }
 
@@ -173,26 +230,69 @@ bool SettingsStore::Load(std::string* problem, bool* fileAtFault) {
         return sqliteFailed();
     }
 
-    Statement rows(db_, "SELECT key, value FROM prefs");
-    if (!rows) return sqliteFailed();
+    if (!ReadRows(false)) return sqliteFailed();
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    return true;
+}
+
+bool SettingsStore::ReadRows(bool onlyUnknown) {
+    // In the order the rows were written, so that a later row of a key wins.
+    Statement rows(db_, "SELECT key, value FROM prefs ORDER BY rowid");
+    if (!rows) return false;
     int rc;
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
         std::string key = rows.Text(0);
+        if (onlyUnknown && (clearedAll_ || values_.count(key) || changedKeys_.count(key))) continue;
         const int type = sqlite3_column_type(rows.get(), 1);
         const sqlite3_int64 number = type == SQLITE_INTEGER ? sqlite3_column_int64(rows.get(), 1) : 0;
         if (type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX) {
-            values_.emplace(std::move(key), static_cast<int>(number));
+            values_.insert_or_assign(std::move(key), static_cast<int>(number));
         } else if (type == SQLITE_TEXT) {
-            values_.emplace(std::move(key), rows.Text(1));
+            values_.insert_or_assign(std::move(key), rows.Text(1));
         } else {
             // Left in the file untouched; the key reads as absent until it is written again.
             Log::Error("settings store " + file_.string() + ": key \"" + key +
                        "\" holds neither a 32-bit integer nor a string; ignored");
         }
     }
-    if (rc != SQLITE_DONE) return sqliteFailed();
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return true;
+    return rc == SQLITE_DONE;
+}
+
+void SettingsStore::ReadWhatCanBeRead() {
+    readAll_ = false;
+    // Read-only first; then as an unchanging file, which needs neither the folder nor a lock (a write
+    // under way elsewhere may then cut the reading short).
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        const std::string uri = UriPath(file_) + mode;
+        if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            const bool whole = ReadRows(false);
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            if (whole) return;
+        } else {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+        }
+    }
+}
+
+bool SettingsStore::Reconnect(std::string* problem) {
+    const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db_, kBusyMilliseconds);
+        if (Exec(db_, "PRAGMA journal_mode=WAL") && Exec(db_, "PRAGMA synchronous=FULL") && Exec(db_, kCreateTable) &&
+            (readAll_ || ReadRows(true))) {
+            readAll_ = true;
+            return true;
+        }
+    }
+    *problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    return false;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& file) {
@@ -206,17 +306,22 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& file) {
     if (fileAtFault && fs::exists(fs::symlink_status(file, ec))) {
         std::string moveProblem;
         const fs::path aside = MoveAside(file, &moveProblem);
-        if (!aside.empty()) {
-            Log::Error("settings store " + file.string() + " is unusable (" + problem + "); moved it to " +
-                       aside.string() + " and started empty");
-            if (auto store = TryOpen(file, &problem, &fileAtFault)) return store;
-        } else {
-            problem += "; " + moveProblem;
+        if (aside.empty()) {
+            // Writing on would change a damaged file nobody has a copy of.
+            Log::Error("settings store " + file.string() + " is unusable (" + problem + "; " + moveProblem +
+                       "); settings are kept in memory only for this run");
+            return OpenInMemory();
         }
+        Log::Error("settings store " + file.string() + " is unusable (" + problem + "); moved it to " +
+                   aside.string() + " and started empty");
+        if (auto store = TryOpen(file, &problem, &fileAtFault)) return store;
     }
-    Log::Error("cannot open the settings store " + file.string() + " (" + problem +
-               "); settings are kept in memory only for this run");
-    return OpenInMemory();
+    // The file stays as it is: the run goes on from what could be read, and each Save tries it again.
+    std::unique_ptr<SettingsStore> store(new SettingsStore(nullptr, file));
+    store->ReadWhatCanBeRead();
+    Log::Error("cannot open the settings store " + file.string() + " for writing (" + problem + "); read " +
+               std::to_string(store->values_.size()) + " values from it; changes stay in memory until a save succeeds");
+    return store;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
@@ -286,10 +391,7 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::WriteChanges(std::string* problem) {
-    if (!db_) {
-        *problem = "no database behind the store";
-        return false;
-    }
+    if (!db_ && !Reconnect(problem)) return false;
     auto failed = [&] {
         *problem = sqlite3_errmsg(db_);
         return false;

@@ -13,8 +13,11 @@ struct sqlite3;
 
 class SettingsStore {
 public:
-    // Never fails: a store file that cannot be used is moved aside to "<file>.corrupt-<n>" with an
-    // error in the log, and the store starts empty (in memory only if even a new file cannot be made).
+    // Never fails. A file the database finds damaged is moved aside to "<file>.corrupt-<n>" with an
+    // error in the log and the store starts empty (in memory only if even a new file cannot be made);
+    // a damaged key index is rebuilt from the rows, keeping the latest value of each key. A file that
+    // cannot be opened for writing (no space, a read-only folder, another process's lock) is kept: the
+    // store runs from what it could read, and each Save tries the file again until a write succeeds.
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
     static std::unique_ptr<SettingsStore> OpenInMemory();
 
@@ -36,7 +39,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Writes every change since the last Save in one transaction.
+    // Writes every change since the last Save in one transaction; on failure the changes stay in memory,
+    // the log says why, and the next Save tries again. Never waits more than a few milliseconds on a lock.
     void Save();
 
 private:
@@ -44,11 +48,17 @@ private:
 
     SettingsStore(sqlite3* db, std::filesystem::path file);
     // Null with the problem when the file cannot serve as a store; `fileAtFault` tells a broken
-    // file (to move aside) from a passing condition such as another process holding a lock.
+    // file (to move aside) from a passing condition such as a full disk or another process's lock.
     static std::unique_ptr<SettingsStore> TryOpen(const std::filesystem::path& file, std::string* problem,
                                                   bool* fileAtFault);
     // Sets up the connection, checks the file and its table, and reads every value into memory.
     bool Load(std::string* problem, bool* fileAtFault);
+    // Reads the values of a file that cannot be opened for writing, as far as they can be read.
+    void ReadWhatCanBeRead();
+    // Opens the file for writing again after a failed open; values written since stay as they are.
+    bool Reconnect(std::string* problem);
+    // Reads the rows into memory; with `onlyUnknown`, only keys this run has neither read nor changed.
+    bool ReadRows(bool onlyUnknown);
     bool WriteChanges(std::string* problem);
     void Set(std::string_view key, Value value);
 
@@ -57,4 +67,5 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> changedKeys_;  // written or deleted since the last Save
     bool clearedAll_ = false;                         // DeleteAll since the last Save
+    bool readAll_ = true;                             // every row of the file is in memory
 };

@@ -5,7 +5,11 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <climits>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -295,6 +299,108 @@ TEST_F(SettingsStoreTest, ValuesOfOtherTypesAreSkippedAndKeptInTheFile) {
     }
     EXPECT_FALSE(fs::exists(file_.string() + ".corrupt-1"));
     EXPECT_EQ(QueryInt(file_, "SELECT value = 1.5 FROM prefs WHERE key = 'ratio'"), 1);
+}
+
+// Duplicate key rows behind a key index that does not know them, as a damaged index leaves after writes.
+TEST_F(SettingsStoreTest, ADamagedKeyIndexIsRebuiltKeepingTheLatestValueOfEachKey) {
+    {
+        auto store = SettingsStore::Open(file_);
+        store->SetInt("CLEAR", 1);
+        store->SetString("Sample", "b");
+        store->Save();
+    }
+    const int indexPage = QueryInt(file_, "SELECT rootpage FROM sqlite_schema WHERE type = 'index'");
+    const std::string unindexed =
+        "PRAGMA writable_schema = ON;"
+        "UPDATE sqlite_schema SET sql = 'CREATE TABLE prefs (key TEXT NOT NULL, value NOT NULL)' WHERE name = 'prefs';"
+        "DELETE FROM sqlite_schema WHERE type = 'index';";
+    Sql(file_, unindexed.c_str());
+    Sql(file_, "INSERT INTO prefs VALUES ('CLEAR', 2), ('CLEAR', 3)");
+    const std::string reindexed =
+        "PRAGMA writable_schema = ON;"
+        "UPDATE sqlite_schema SET sql = 'CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)' WHERE name = 'prefs';"
+        "INSERT INTO sqlite_schema VALUES ('index', 'sqlite_autoindex_prefs_1', 'prefs', " + std::to_string(indexPage) + ", NULL);";
+    Sql(file_, reindexed.c_str());
+    ASSERT_EQ(QueryInt(file_, "SELECT COUNT(*) FROM pragma_quick_check WHERE quick_check = 'ok'"), 1)
+        << "the quick check misses this damage";
+
+    Log::SetQuiet(true);
+    auto store = SettingsStore::Open(file_);
+    EXPECT_EQ(store->GetInt("CLEAR"), 3);
+    EXPECT_EQ(store->GetString("Sample"), "b");
+    const auto errors = LoggedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("rebuilt"), std::string::npos) << errors[0];
+    store->SetInt("CLEAR", 4);
+    store->Save();
+    store.reset();
+    EXPECT_EQ(QueryInt(file_, "SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check = 'ok'"), 1);
+    EXPECT_EQ(QueryInt(file_, "SELECT COUNT(*) FROM prefs WHERE key = 'CLEAR'"), 1);
+    EXPECT_EQ(SettingsStore::Open(file_)->GetInt("CLEAR"), 4);
+    EXPECT_FALSE(fs::exists(file_.string() + ".corrupt-1"));
+}
+
+// Stores that cannot be written at start: the file is kept and read, and writes wait until they succeed.
+TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenIsKeptAndReadAndSavesCatchUpLater) {
+    const struct {
+        const char* name;
+        std::function<std::function<void()>()> block;  // blocks writing; gives what lifts the block
+    } cases[] = {
+        {"no space for new bytes",
+         [] {
+             ::signal(SIGXFSZ, SIG_IGN);
+             rlimit old{};
+             ::getrlimit(RLIMIT_FSIZE, &old);
+             rlimit none = old;
+             none.rlim_cur = 0;
+             ::setrlimit(RLIMIT_FSIZE, &none);
+             return std::function<void()>([old] { ::setrlimit(RLIMIT_FSIZE, &old); });
+         }},
+        {"another process holds the lock",
+         [this] {
+             sqlite3* other = nullptr;
+             sqlite3_open(file_.c_str(), &other);
+             sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
+             return std::function<void()>([other] { sqlite3_close(other); });
+         }},
+    };
+    Log::SetQuiet(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        {
+            auto store = SettingsStore::Open(file_);
+            store->SetInt("CLEAR", 12);
+            store->SetString("Sample", "b");
+            store->Save();
+        }
+        const auto before = ReadFile(file_);
+        Trace::StartRecording();
+        auto lift = c.block();
+        auto store = SettingsStore::Open(file_);
+        EXPECT_EQ(store->GetInt("CLEAR"), 12);
+        EXPECT_EQ(store->GetString("Sample"), "b");
+        store->SetInt("CLEAR", 13);
+        store->DeleteKey("Sample");
+        const auto start = std::chrono::steady_clock::now();
+        store->Save();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << "a save never holds up a frame";
+        const auto errors = LoggedErrors();
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_NE(errors[0].find("cannot open the settings store " + file_.string() + " for writing"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[1].find("cannot save the settings store"), std::string::npos) << errors[1];
+        lift();
+        EXPECT_TRUE(ReadFile(file_) == before) << "the file is kept as it was";
+        EXPECT_FALSE(fs::exists(file_.string() + ".corrupt-1"));
+
+        store->Save();
+        EXPECT_EQ(LoggedErrors().size(), 2u) << "the save succeeds once writing works again";
+        store.reset();
+        store = SettingsStore::Open(file_);
+        EXPECT_EQ(store->GetInt("CLEAR"), 13);
+        EXPECT_FALSE(store->HasKey("Sample"));
+    }
 }
 
 TEST_F(SettingsStoreTest, EveryChangeIsTraced) {
