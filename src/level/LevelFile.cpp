@@ -247,9 +247,10 @@ std::optional<LevelData> LevelFile::Read(std::string_view text, const std::strin
 }
 
 std::optional<LevelData> LevelFile::Load(const std::filesystem::path& file, ContentFindings& findings) {
-    const auto text = ReadFile(file);
+    std::string problem;
+    const auto text = ReadFile(file, &problem);
     if (!text) {
-        findings.push_back({ContentFinding::Severity::Error, file.string(), "", "the level file cannot be read"});
+        findings.push_back({ContentFinding::Severity::Error, file.string(), "", "the level file cannot be read: " + problem});
         return std::nullopt;
     }
     return Read(*text, file.string(), findings);

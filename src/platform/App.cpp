@@ -169,6 +169,9 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
         }
     }
     run.settings = nullptr;
-    Trace::Close();
+    if (std::string error; !Trace::Close(&error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        exitCode = 1;
+    }
     return exitCode;
 }

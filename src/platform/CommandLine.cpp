@@ -59,7 +59,7 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         else if (a == "--timings") o.timings = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--lang") { if (!value(o.lang)) return fail("--lang needs a language"); }
-        else if (a == "--data-dir") { if (!value(v)) return fail("--data-dir needs a folder"); o.dataDir = v; }
+        else if (a == "--data-dir") { if (!value(v) || v.empty()) return fail("--data-dir needs a folder"); o.dataDir = v; }
         else if (a == "--resources") { if (!value(v)) return fail("--resources needs a folder"); o.resources.emplace_back(v); }
         else if (a == "--scene") { if (!value(o.scene)) return fail("--scene needs a scene name"); }
         else if (a == "--play") { if (!value(v)) return fail("--play needs a script file"); o.play = v; }

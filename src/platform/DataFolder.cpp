@@ -2,6 +2,7 @@
 #include "platform/DataFolder.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -152,21 +153,35 @@ bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* 
     return true;
 }
 
-std::optional<std::string> ReadFile(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+std::optional<std::string> ReadFile(const fs::path& file, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<std::string> {
+        if (error) *error = file.string() + ": " + why;
+        return std::nullopt;
+    };
+    // Non-blocking, so that opening a pipe with no writer does not wait; the check below refuses it.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(Reason());
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail(Reason());
+    if (!S_ISREG(info.st_mode)) return fail(S_ISDIR(info.st_mode) ? "is a folder, not a file" : "is not a regular file");
+    const std::string tooLarge = "is larger than " + std::to_string(kMaxReadBytes >> 20) + " MiB";
+    if (static_cast<uintmax_t>(info.st_size) > kMaxReadBytes) return fail(tooLarge);
     std::string bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));
     char buffer[16384];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);  // a folder or an I/O error: unreadable
-            return std::nullopt;
+            return fail(Reason());
         }
         bytes.append(buffer, static_cast<size_t>(got));
+        if (bytes.size() > kMaxReadBytes) return fail(tooLarge);  // grew while being read
     }
-    ::close(fd);
     return bytes;
 }

@@ -23,5 +23,9 @@ public:
 // and `error` (when given) says what failed and where.
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error);
 
-// The whole file, or nullopt when it is absent or cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+// Files read whole are never larger than this: a bigger one, or an endless device, is an error.
+constexpr size_t kMaxReadBytes = 64 << 20;
+
+// The whole file, or nullopt (with the reason in `error` when given) when it is absent, is no regular
+// file, is larger than kMaxReadBytes, or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string* error = nullptr);

@@ -111,14 +111,13 @@ nlohmann::json DumpObject(const GameObject& o) {
 }  // namespace
 
 std::optional<PlayScript> PlayScript::Load(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = file.string() + ": cannot read the play script";
+    std::string problem;
+    const auto text = ReadFile(file, &problem);
+    if (!text) {
+        if (error) *error = problem + " (cannot read the play script)";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    return Parse(*text, file.string(), error);
 }
 
 std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string fileName, std::string* error) {

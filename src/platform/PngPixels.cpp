@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <system_error>
+#include <string>
+
+#include "platform/DataFolder.hpp"
 
 bool PngPixels::Opaque() const {
     return std::all_of(pixels.begin(), pixels.end(), [](Rgba8 p) { return p.a == 255; });
@@ -31,22 +34,44 @@ std::optional<PngPixels> ReadPng(const std::filesystem::path& file, std::string*
     return out;
 }
 
+namespace {
+
+// An SDL stream that appends to a string: the PNG is encoded in memory, then written by the data
+// folder's atomic write, which checks every step (a full disk is an error, not half a picture).
+std::string& Bytes(SDL_RWops* stream) { return *static_cast<std::string*>(stream->hidden.unknown.data1); }
+
+size_t AppendBytes(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    Bytes(stream).append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+Sint64 BytesSize(SDL_RWops* stream) { return static_cast<Sint64>(Bytes(stream).size()); }
+Sint64 SeekToEnd(SDL_RWops* stream, Sint64, int) { return BytesSize(stream); }
+size_t ReadNothing(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int CloseNothing(SDL_RWops*) { return 0; }
+
+}  // namespace
+
 bool WritePng(SDL_Surface* pixels, const std::filesystem::path& file, std::string* error) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    std::error_code ec;
-    if (IMG_SavePNG(pixels, temporary.string().c_str()) != 0) {
+    std::string bytes;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) {
+        if (error) *error = "cannot write the PNG file " + file.string() + ": " + SDL_GetError();
+        return false;
+    }
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = BytesSize;
+    stream->seek = SeekToEnd;
+    stream->read = ReadNothing;
+    stream->write = AppendBytes;
+    stream->close = CloseNothing;
+    const bool encoded = IMG_SavePNG_RW(pixels, stream, 0) == 0;
+    SDL_FreeRW(stream);
+    if (!encoded) {
         if (error) *error = "cannot write the PNG file " + file.string() + ": " + IMG_GetError();
-        std::filesystem::remove(temporary, ec);
         return false;
     }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        if (error) *error = "cannot write the PNG file " + file.string() + ": " + ec.message();
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    return WriteFileAtomic(file, bytes, error);
 }
 
 bool WritePng(const PngPixels& image, const std::filesystem::path& file, std::string* error) {

@@ -127,6 +127,12 @@ const Image* Resources::LoadImage(std::string_view path) {
         if (!PngSize(*file, image->nativeSize_)) {
             Log::Error("image " + file->string() + " is not a PNG file");
             image.reset();
+        } else if (image->nativeSize_.x > kMaxImageSide || image->nativeSize_.y > kMaxImageSide) {
+            // Its pixels would take gigabytes; no art of the game comes near this.
+            Log::Error("image " + file->string() + " is " + std::to_string(static_cast<long long>(image->nativeSize_.x)) +
+                       " x " + std::to_string(static_cast<long long>(image->nativeSize_.y)) + " pixels, more than " +
+                       std::to_string(kMaxImageSide) + " on a side; refused");
+            image.reset();
         } else {
             image->pivot_ = ReadPivot(*file);
         }

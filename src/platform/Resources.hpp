@@ -38,6 +38,9 @@ struct ResourceAlias {
     std::string folder;
 };
 
+// The largest width or height an image may have.
+constexpr int kMaxImageSide = 8192;
+
 class Resources {
 public:
     // The built-in roots: generated art and sound, then the authored assets.

@@ -1,7 +1,9 @@
 // JSON-lines trace writer.
 #include "platform/Trace.hpp"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +13,8 @@ namespace {
 
 struct TraceState {
     std::FILE* file = nullptr;
+    std::filesystem::path path;
+    bool writeFailed = false;  // a line was lost (a full disk): the trace is incomplete
     bool recording = false;
     std::vector<std::string> lines;
 };
@@ -43,15 +47,21 @@ bool Trace::OpenFile(const std::filesystem::path& file, std::string* error) {
     Close();
     State().file = std::fopen(file.c_str(), "w");
     if (!State().file) {
-        if (error) *error = "cannot open trace file " + file.string();
+        if (error) *error = "cannot open trace file " + file.string() + ": " + std::strerror(errno);
         return false;
     }
+    State().path = file;
+    State().writeFailed = false;
     return true;
 }
 
-void Trace::Close() {
-    if (State().file) std::fclose(State().file);
+bool Trace::Close(std::string* error) {
+    if (!State().file) return true;
+    const bool closed = std::fclose(State().file) == 0;
     State().file = nullptr;
+    const bool ok = closed && !State().writeFailed;
+    if (!ok && error) *error = "cannot write the trace file " + State().path.string() + " whole (is the disk full?)";
+    return ok;
 }
 
 void Trace::StartRecording() {
@@ -77,9 +87,10 @@ void Trace::Emit(std::string_view kind, std::initializer_list<TraceField> fields
     for (const auto& field : fields) line[field.key] = ToJson(field.value);
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (State().file) {
-        std::fputs(text.c_str(), State().file);
-        std::fputc('\n', State().file);
-        std::fflush(State().file);
+        text += '\n';
+        const bool written = std::fputs(text.c_str(), State().file) >= 0 && std::fflush(State().file) == 0;
+        if (!written) State().writeFailed = true;
+        text.pop_back();
     }
     if (State().recording) State().lines.push_back(std::move(text));
 }

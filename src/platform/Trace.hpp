@@ -32,7 +32,8 @@ class Trace {
 public:
     // Starts writing to a file (truncating it). Returns false with a message when it cannot be opened.
     static bool OpenFile(const std::filesystem::path& file, std::string* error);
-    static void Close();
+    // Closes the file; false (with the reason, when asked) when any line could not be written whole.
+    static bool Close(std::string* error = nullptr);
 
     // Keeps every line in memory as well (tests read them back).
     static void StartRecording();

@@ -1,6 +1,7 @@
 // The engine sample scene played headless through taps at screen points, as a player would.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +159,45 @@ TEST(GameProgramTest, TimingsAreTheOnlyOutputAndOnlyWhenAskedFor) {
         text >> first;
         EXPECT_TRUE(text.eof()) << "more than two lines: " << text.str();
     }
+}
+
+// Runs the program after a shell prefix; the exit status and what it printed on stderr (through a pipe,
+// which no file size limit of the program touches).
+std::pair<int, std::string> RunGame(const std::filesystem::path& dir, const std::string& prefix, const std::string& arguments) {
+    const std::string command = prefix + std::string(GAME_BINARY_DIR) + "/game --headless --scene Sample --data-dir " +
+                                (dir / "data").string() + " " + arguments + " 2>&1 >/dev/null";
+    FILE* pipe = ::popen(("sh -c '" + command + "'").c_str(), "r");
+    std::string err;
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) err.append(buffer, got);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), err};
+}
+
+// Play scripts that are no files, and outputs that cannot be written whole, end the run with an error.
+TEST(GameProgramTest, ScriptsThatAreNoFilesAndOutputsLostToAFullDiskAreErrors) {
+    const auto dir = std::filesystem::temp_directory_path() / "game-e2e-surface";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "folder.play");
+    std::ofstream(dir / "s.play") << "frames 30\n";
+    // A file size limit of 1 KiB stands in for a full disk; the process ignores the signal and sees the error.
+    const std::string full = "trap \"\" XFSZ; ulimit -f 1; exec ";
+    const struct {
+        std::string prefix, arguments, error;
+    } cases[] = {
+        {"", "--play " + (dir / "folder.play").string(), "is a folder, not a file"},
+        {"", "--play /dev/zero", "is not a regular file"},
+        {full, "--play " + (dir / "s.play").string() + " --screenshot " + (dir / "shot.png").string(), "cannot write " + (dir / "shot.png").string()},
+        {full, "--play " + (dir / "s.play").string() + " --trace " + (dir / "t.jsonl").string(), "cannot write the trace file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const auto [status, err] = RunGame(dir, c.prefix, c.arguments);
+        EXPECT_NE(status, 0);
+        EXPECT_LT(status, 128) << "the program died of a signal";
+        EXPECT_NE(err.find(c.error), std::string::npos) << err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "shot.png")) << "no half picture";
 }
 
 // A broken first scene stops the real program with the scene's errors, not a crash.

@@ -59,6 +59,7 @@ TEST(CommandLineTest, MistakesSayWhatIsWrong) {
         {{"--ads", "sometimes"}, "--ads takes fill, nofill or flaky"},
         {{"--scene"}, "--scene needs a scene name"},
         {{"--level-file"}, "--level-file needs a file"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--fast"}, "unknown option \"--fast\" (see --help)"},
     };
     for (const auto& c : cases) {

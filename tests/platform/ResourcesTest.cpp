@@ -41,6 +41,10 @@ TEST(ResourcesTest, ExtraRootComesFirstAndImagesAreInterned) {
     EXPECT_EQ(r.LoadText("CSV/TestTable_en", ResourceKind::Text), "a;b\n");
     Log::SetQuiet(true);
     EXPECT_EQ(r.LoadImage("cl,go/missing"), nullptr);
+    WritePng(root / "art/cl,go/test_huge.png", 100000, 20);
+    EXPECT_EQ(r.LoadImage("cl,go/test_huge"), nullptr) << "an image of absurd size is refused";
+    WritePng(root / "art/cl,go/test_largest.png", kMaxImageSide, kMaxImageSide);
+    EXPECT_NE(r.LoadImage("cl,go/test_largest"), nullptr);
     Log::SetQuiet(false);
     EXPECT_FALSE(r.Exists("LevelDatas/Missing", ResourceKind::Data));
 }
