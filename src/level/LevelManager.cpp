@@ -20,6 +20,7 @@
 #include "platform/Graphic.hpp"
 #include "platform/Log.hpp"
 #include "platform/PointerInput.hpp"
+#include "platform/Trace.hpp"
 #include "publisher/StageFlow.hpp"
 #include "publisher/VashelUtils.hpp"
 #include "widgets/RewardButton.hpp"
@@ -121,12 +122,12 @@ bool LevelManager::OnPlayEventFlow(const std::vector<EventResourceContainer>& st
                                    std::function<void()> endCallback) {
     if (_isPlayingEvent) return false;
     if (!EventValidator::EventCantRunning(steps, _items)) return false;
-    _isPlayingEvent = true;
+    SetFlowLock(true);
     EventQueue queue;
     for (const EventResourceContainer& step : steps) queue.push_back(&step);
     StartSequence(RunEventFlow(std::move(queue), [this, endCallback = std::move(endCallback)] {
         if (endCallback) endCallback();
-        _isPlayingEvent = false;
+        SetFlowLock(false);
     }));
     return true;
 }
@@ -154,6 +155,11 @@ void LevelManager::Update() {
         _itemClamper.Update(_items);
 }
 
+void LevelManager::SetFlowLock(bool locked) {
+    _isPlayingEvent = locked;
+    Trace::Emit("flow", {{"locked", locked}});
+}
+
 // ---- stage scroll ----
 
 void LevelManager::MoveStage(std::string direction) {
@@ -162,7 +168,7 @@ void LevelManager::MoveStage(std::string direction) {
         Log::Error("LevelManager.MoveStage: the scene sets no _uiHandler or _stage to scroll");
         return;
     }
-    _isPlayingEvent = true;
+    SetFlowLock(true);
     _uiHandler->MoveStage(
         [self = Handle<LevelManager>(this)] {
             if (self) self->MoveStageEvent();
@@ -171,7 +177,7 @@ void LevelManager::MoveStage(std::string direction) {
 }
 
 void LevelManager::MoveStageEvent() {
-    _isPlayingEvent = false;
+    SetFlowLock(false);
     std::vector<StageObject*> shown;
     for (StageObject* object : _objects)
         if (object->activeSelf()) shown.push_back(object);

@@ -111,6 +111,8 @@ public:
     void Fields(FieldVisitor& f) override;
 
 private:
+    // Takes or frees the flow lock; the trace shows each change, so automated play can bound how long it is held.
+    void SetFlowLock(bool locked);
     // Picks the level; false when there is none to build.
     bool LoadLevelData();
     void BuildLevel();

@@ -64,11 +64,23 @@ bool Run(const Statement& statement, std::string_view key, const std::variant<in
 constexpr int kOpenBusyMilliseconds = 100;
 constexpr int kBusyMilliseconds = 5;
 
-// Only the database's own verdict makes a file damaged. No space, I/O errors, locks, permissions and
-// memory say nothing about the file, which is kept.
+// No space, I/O errors, locks, permissions and memory say nothing about the file, which is kept; any
+// other failure to open or check it (damage, a schema the database cannot use) is the file's own.
 bool FileAtFault(int code) {
-    code &= 0xff;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_PROTOCOL:
+        case SQLITE_INTERRUPT: return false;
+        default: return true;
+    }
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -410,15 +422,16 @@ bool SettingsStore::WriteChanges(std::string* problem) {
     return true;
 }
 
-void SettingsStore::Save() {
-    if (!clearedAll_ && changedKeys_.empty()) return;
+bool SettingsStore::Save() {
+    if (!clearedAll_ && changedKeys_.empty()) return true;
     std::string problem;
     if (WriteChanges(&problem)) {
         changedKeys_.clear();
         clearedAll_ = false;
-        return;
+        return true;
     }
     if (db_ && !sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
     Log::Error("cannot save the settings store " + file_.string() + ": " + problem +
                "; the changes stay in memory and the next save tries again");
+    return false;
 }

@@ -41,7 +41,8 @@ public:
     void DeleteAll();
     // Writes every change since the last Save in one transaction; on failure the changes stay in memory,
     // the log says why, and the next Save tries again. Never waits more than a few milliseconds on a lock.
-    void Save();
+    // True when every change is in the file (or there was none).
+    bool Save();
 
 private:
     using Value = std::variant<int, std::string>;

@@ -227,6 +227,14 @@ TEST_F(SettingsStoreTest, UnusableFilesAreMovedAsideAndTheStoreStartsEmpty) {
              file.write(std::string(static_cast<size_t>(pageSize), '\0').data(), pageSize);
          },
          true},
+        {"schema format the database cannot use",
+         [](const fs::path& f) {
+             Sql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL); INSERT INTO prefs VALUES ('ITEM0', 4)");
+             std::fstream file(f, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(47);  // the last byte of the schema format number
+             file.put('\x09');
+         },
+         true},
         {"empty file", [](const fs::path& f) { WriteBytes(f, ""); }, false},
         {"other tables beside prefs",
          [](const fs::path& f) {
