@@ -6,7 +6,7 @@
 // monkey --game PATH --build-list FILE --work DIR [--actions N] [--seed S] [--flow-bound SECONDS]
 //        [--timeout SECONDS] [--expected FILE] [--scene NAME]...
 // The expected-errors file has one "SCENE: TEXT" a line ("*" for every scene): an error line holding TEXT
-// is expected. Exits 0 when every scene passed.
+// is expected while that scene is the active one. Exits 0 when every scene passed.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -128,6 +128,7 @@ std::vector<std::string> PlayScene(const Options& o, const std::string& scene, c
     std::ifstream trace(dir / "trace.jsonl");
     double lockedAt = -1, last = 0;
     long lines = 0;
+    std::string active = scene;  // the scene the expected errors are looked up for
     for (std::string line; std::getline(trace, line);) {
         const auto j = nlohmann::json::parse(line, nullptr, false);
         if (!j.is_object()) {
@@ -137,11 +138,13 @@ std::vector<std::string> PlayScene(const Options& o, const std::string& scene, c
         ++lines;
         last = j.value("t", last);
         const std::string kind = j.value("kind", "");
-        if (kind == "log" && j.value("level", "") == "error") {
+        if (kind == "scene") {
+            active = j.value("name", active);
+        } else if (kind == "log" && j.value("level", "") == "error") {
             const std::string text = j.value("text", "");
             bool known = false;
             for (const Expected& e : expected)
-                if ((e.scene == "*" || e.scene == scene) && text.find(e.text) != std::string::npos) known = true;
+                if ((e.scene == "*" || e.scene == active) && text.find(e.text) != std::string::npos) known = true;
             if (!known) problems.push_back("unexpected error at t=" + std::to_string(last) + ": " + text.substr(0, 200));
         } else if (kind == "flow") {
             if (j.value("locked", false)) {
