@@ -9,11 +9,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteBytes(folders.data / "remote-config.json", fuzz::Text(data, size));
     SimulatedAdNetwork network;
     VashelOnlineParam* params[] = {
-        &StaticOnlineParams::NewUserAdsCountOnlineParams, &StaticOnlineParams::IV1_PreTimesN_OnlineParam,
-        &StaticOnlineParams::IV1_PerM_OnlineParam,         &StaticOnlineParams::IV1_MinTimeL_OnlineParam,
-        &StaticOnlineParams::IV2_PreTimesN_OnlineParam,   &StaticOnlineParams::IV2_PerM_OnlineParam,
-        &StaticOnlineParams::IV2_MinTimeL_OnlineParam,    &StaticOnlineParams::NewUserRVCountOnlineParams,
-        &StaticOnlineParams::NewUserPassXLevelOnlineParams, &StaticOnlineParams::AuthenticationOnlineParams,
+        &StaticOnlineParams::NewUserAdsCountOnlineParams(), &StaticOnlineParams::IV1_PreTimesN_OnlineParam(),
+        &StaticOnlineParams::IV1_PerM_OnlineParam(),         &StaticOnlineParams::IV1_MinTimeL_OnlineParam(),
+        &StaticOnlineParams::IV2_PreTimesN_OnlineParam(),   &StaticOnlineParams::IV2_PerM_OnlineParam(),
+        &StaticOnlineParams::IV2_MinTimeL_OnlineParam(),    &StaticOnlineParams::NewUserRVCountOnlineParams(),
+        &StaticOnlineParams::NewUserPassXLevelOnlineParams(), &StaticOnlineParams::AuthenticationOnlineParams(),
     };
     for (const VashelOnlineParam* known : params) {
         // A copy: the value is read as the parameter reads a remote one, without the run-wide state.
