@@ -6,6 +6,7 @@
 #include "platform/App.hpp"
 #include "platform/CommandLine.hpp"
 #include "shell/GameSetup.hpp"
+#include "work1/Work1Setup.hpp"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     RegisterGameTypes();
+    RegisterWork1Types();
     return RunApp(*options, MakeGameHooks(game));
 }

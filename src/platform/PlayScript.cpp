@@ -14,6 +14,7 @@
 #include "platform/Graphic.hpp"
 #include "platform/PointerInput.hpp"
 #include "platform/Resources.hpp"
+#include "platform/SettingsStore.hpp"
 #include "platform/Time.hpp"
 #include "platform/Trace.hpp"
 
@@ -44,6 +45,8 @@ const std::map<std::string, Syntax, std::less<>>& Commands() {
         {"expect-scene", {Kind::ExpectScene, 1, 1, "expect-scene NAME"}},
         {"expect-active", {Kind::ExpectActive, 2, 2, "expect-active NAME true|false"}},
         {"expect-text", {Kind::ExpectText, 2, 2, "expect-text NAME TEXT"}},
+        {"expect-image", {Kind::ExpectImage, 2, 2, "expect-image NAME PATH|none"}},
+        {"expect-pref", {Kind::ExpectPref, 2, 2, "expect-pref KEY INTEGER|none"}},
         {"screenshot", {Kind::Screenshot, 1, 1, "screenshot FILE"}},
         {"dump", {Kind::Dump, 1, 1, "dump FILE"}},
     };
@@ -171,6 +174,13 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string f
             case Kind::ExpectActive:
                 if (a[1] != "true" && a[1] != "false") return fail("expect-active takes true or false, not \"" + a[1] + "\"");
                 break;
+            case Kind::ExpectPref: {
+                int value = 0;
+                auto [end, ec] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), value);
+                if (a[1] != "none" && (ec != std::errc() || end != a[1].data() + a[1].size()))
+                    return fail("expect-pref takes an integer or none, not \"" + a[1] + "\"");
+                break;
+            }
             default:
                 break;
         }
@@ -322,6 +332,22 @@ PlayScript::Status PlayScript::Step(Engine& engine, const ScreenshotFn& screensh
                 auto* text = o ? o->GetComponent<TextComponent>() : nullptr;
                 if (!text) return Fail(c, "no object named \"" + a[0] + "\" with a text");
                 if (text->text != a[1]) return Fail(c, "expected text \"" + a[1] + "\" on " + a[0] + ", it shows \"" + text->text + "\"");
+                ++next_;
+                continue;
+            }
+            case Kind::ExpectImage: {
+                GameObject* o = FindTarget(engine, a[0], false);
+                auto* image = o ? o->GetComponent<ImageComponent>() : nullptr;
+                if (!image) return Fail(c, "no object named \"" + a[0] + "\" with an image");
+                const std::string shown = image->sprite ? image->sprite->path() : "none";
+                if (shown != a[1]) return Fail(c, "expected image " + a[1] + " on " + a[0] + ", it shows " + shown);
+                ++next_;
+                continue;
+            }
+            case Kind::ExpectPref: {
+                const SettingsStore& store = SettingsStore::Current();
+                const std::string stored = store.HasKey(a[0]) ? std::to_string(store.GetInt(a[0])) : "none";
+                if (stored != a[1]) return Fail(c, "expected setting " + a[0] + " to be " + a[1] + ", it is " + stored);
                 ++next_;
                 continue;
             }

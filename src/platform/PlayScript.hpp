@@ -13,7 +13,7 @@
 class Engine;
 
 struct ScriptCommand {
-    enum class Kind { Tap, Drag, Back, Press, Move, Release, Wait, Frames, WaitScene, ExpectScene, ExpectActive, ExpectText, Screenshot, Dump };
+    enum class Kind { Tap, Drag, Back, Press, Move, Release, Wait, Frames, WaitScene, ExpectScene, ExpectActive, ExpectText, ExpectImage, ExpectPref, Screenshot, Dump };
     Kind kind;
     int line = 0;
     std::vector<std::string> args;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <deque>
 #include <limits>
 
 #include "platform/ComponentTypes.hpp"
@@ -42,6 +43,8 @@ std::string Join(const std::vector<std::string>& lines) {
 // Objects nested deeper than this are refused: the tree is walked recursively, and no authored
 // layout comes near it.
 constexpr int kMaxDepth = 64;
+// Parts included into parts: deeper means a part includes itself.
+constexpr int kMaxIncludeDepth = 8;
 
 // The keys an object may have; anything else is a typo worth an error.
 constexpr std::string_view kObjectKeys[] = {
@@ -281,8 +284,16 @@ public:
     Builder(Engine& engine, const std::string& scene, std::vector<std::string>& errors)
         : engine_(engine), scene_(scene), errors_(errors) {}
 
+    // The objects described by one entry of an object list: one object, or every object of an
+    // included part ({"include": "parts/Name"}, the part file scenes/parts/Name.json). `where` names the
+    // list, for messages.
+    void BuildEntry(const json& j, GameObject* parent, const std::string& where, int depth,
+                    std::vector<GameObject*>* built = nullptr) {
+        if (j.is_object() && j.contains("include")) return Include(j, parent, where, depth, built);
+        if (GameObject* object = Build(j, parent, where, depth); object && built) built->push_back(object);
+    }
+
     // The object described by `j` with its components and children, or null when `j` is no object.
-    // `where` names the list it sits in, for messages.
     GameObject* Build(const json& j, GameObject* parent, const std::string& where, int depth) {
         if (!j.is_object()) {
             errors_.push_back(where + ": expected an object {\"name\": …}, found " + j.type_name());
@@ -346,7 +357,7 @@ public:
                 errors_.push_back(here + ", field children: objects nest deeper than " + std::to_string(kMaxDepth) +
                                   " levels; the deeper ones are left out");
             } else {
-                for (const auto& child : *cs) Build(child, object, here + ", field children", depth + 1);
+                for (const auto& child : *cs) BuildEntry(child, object, here + ", field children", depth + 1);
             }
         }
         // Inactive after its children exist, so their flags follow.
@@ -365,6 +376,37 @@ public:
     }
 
 private:
+    void Include(const json& j, GameObject* parent, const std::string& where, int depth, std::vector<GameObject*>* built) {
+        const json& name = j["include"];
+        if (j.size() != 1 || !name.is_string()) {
+            errors_.push_back(where + ": an include is {\"include\": \"parts/Name\"} and nothing else");
+            return;
+        }
+        const std::string part = name.get<std::string>();
+        const std::string file = "scenes/" + part + ".json";
+        if (includeDepth_ >= kMaxIncludeDepth) {
+            errors_.push_back(where + ": " + file + " includes parts deeper than " + std::to_string(kMaxIncludeDepth) +
+                              " levels (a part that includes itself?); left out");
+            return;
+        }
+        auto text = Resources::Get().LoadText("scenes/" + part, ResourceKind::Data);
+        if (!text) {
+            errors_.push_back(where + ": the included part " + file + " is not in any resource root");
+            return;
+        }
+        // Kept for the whole build: the fields of its components are read after every object exists.
+        const json& document = parts_.emplace_back(json::parse(*text, nullptr, false));
+        if (document.is_discarded() || !document.is_object() || !document.contains("objects") ||
+            !document["objects"].is_array()) {
+            errors_.push_back(where + ": the included part " + file + " is not {\"objects\": [...]}");
+            return;
+        }
+        ++includeDepth_;
+        for (const auto& o : document["objects"])
+            BuildEntry(o, parent, "scene " + scene_ + ", " + file + ", field objects", depth, built);
+        --includeDepth_;
+    }
+
     void AddComponent(GameObject& object, const json& c, const std::string& here) {
         if (!c.is_object()) {
             errors_.push_back(here + ", field components: expected {\"type\": \"Type\", fields…}, found " + c.type_name());
@@ -393,6 +435,8 @@ private:
     const std::string& scene_;
     std::vector<std::string>& errors_;
     std::vector<Pending> pending_;
+    std::deque<json> parts_;  // included part files, at stable addresses
+    int includeDepth_ = 0;
 };
 
 }  // namespace
@@ -452,7 +496,7 @@ bool SceneLoader::Instantiate(std::string* errors) {
     engine_.lifecycleSuspended_ = true;  // nothing wakes before every field is set
     const auto survivors = static_cast<std::ptrdiff_t>(engine_.roots_.size());
     for (const auto& o : parsed_->document["objects"])
-        if (GameObject* root = builder.Build(o, nullptr, "scene " + parsed_->name + ", field objects", 0)) roots.push_back(root);
+        builder.BuildEntry(o, nullptr, "scene " + parsed_->name + ", field objects", 0, &roots);
     // The scene goes behind the objects that survived into it (an advertisement's overlay stays in front).
     std::rotate(engine_.roots_.begin(), engine_.roots_.begin() + survivors, engine_.roots_.end());
     builder.ResolveFields();

@@ -1,6 +1,8 @@
 // The game manager's creation, start-up and save operations.
 #include "shell/GameManager.hpp"
 
+#include "shell/TipNum.hpp"
+
 #include "platform/Audio.hpp"
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
@@ -93,6 +95,11 @@ void GameManager::Open(LevelExit exit, bool throughLoading) {
         case LevelExit::Ending: scene = SceneID::St30Ending; break;
     }
     SceneManager::LoadScene(scene, throughLoading);
+}
+
+int* TipNum() {
+    GameManager* manager = GameManager::Instance();
+    return manager ? &manager->tipNum : nullptr;
 }
 
 }  // namespace MirvoEditor

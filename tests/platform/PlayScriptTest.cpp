@@ -20,6 +20,8 @@ TEST(PlayScriptTest, BadLinesNameFileAndLine) {
         {"expect-active Door maybe", "s.txt:1: expect-active takes true or false, not \"maybe\""},
         {"wait-scene Game -1", "s.txt:1: wait-scene takes a timeout in seconds, not \"-1\""},
         {"expect-text Label", "s.txt:1: usage: expect-text NAME TEXT"},
+        {"expect-pref CLEAR sixteen", "s.txt:1: expect-pref takes an integer or none, not \"sixteen\""},
+        {"expect-image Item1", "s.txt:1: usage: expect-image NAME PATH|none"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -35,6 +37,7 @@ TEST(PlayScriptTest, AcceptsEveryCommand) {
         "tap -10.5,200\n"
         "drag Item 0,0\npress 1,1\nmove 2,2\nrelease 3,3\nwait 0.5\nframes 3\n"
         "wait-scene Game 5\nexpect-scene Game\nexpect-active Door true\n"
-        "expect-text Label two words\nscreenshot a.png\ndump tree.json\n";
+        "expect-text Label two words\nexpect-image Item1 cl,go/cl1\nexpect-pref CLEAR none\nexpect-pref PICTURE3 1\n"
+        "screenshot a.png\ndump tree.json\n";
     EXPECT_TRUE(PlayScript::Parse(text, "s.txt", &error)) << error;
 }

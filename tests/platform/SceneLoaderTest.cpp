@@ -40,7 +40,9 @@ const fs::path& WrittenRoot() {
 }
 
 void WriteScene(const std::string& name, const std::string& text) {
-    std::ofstream(WrittenRoot() / "scenes" / (name + ".json")) << text;
+    const fs::path file = WrittenRoot() / "scenes" / (name + ".json");
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
     Resources::Get().ClearTextCache();
 }
 
@@ -127,6 +129,37 @@ TEST(SceneLoaderTest, TextsNestedPastTheCapOrWithNumbersOutOfRangeAreRefused) {
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find("scenes/Hostile.json: not valid JSON"), std::string::npos) << errors[0];
     }
+}
+
+// Parts: object lists shared by scenes, built where the include stands; their fields resolve against the
+// whole scene.
+TEST(SceneLoaderTest, IncludedPartsAreBuiltInPlaceAndProblemsNameThePart) {
+    WriteScene("parts/Bar", R"({"objects": [
+        {"name": "Bar", "children": [{"include": "parts/Button"}]},
+        {"name": "Label", "components": [{"type": "Button", "onClick": [{"call": "Button.Missing"}]}]}]})");
+    WriteScene("parts/Button", R"({"objects": [{"name": "Ok"}, {"name": "Cancel"}]})");
+    WriteScene("parts/Loop", R"({"objects": [{"include": "parts/Loop"}]})");
+    WriteScene("WithParts", R"({"objects": [
+        {"name": "Canvas", "children": [{"name": "Back"}, {"include": "parts/Bar"}, {"name": "Front"}]},
+        {"include": "parts/Button"},
+        {"include": "parts/Missing"},
+        {"include": "parts/Button", "name": "extra"},
+        {"include": "parts/Loop"}]})");
+    Engine engine;
+    const auto errors = Load(engine, "WithParts", false);
+    std::vector<std::string> names;
+    for (GameObject* child : engine.Find("Canvas")->children()) names.push_back(child->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Back", "Bar", "Label", "Front"}));
+    EXPECT_NE(engine.Find("Canvas/Bar/Cancel"), nullptr) << "parts include parts";
+    EXPECT_NE(engine.Find("Ok"), nullptr) << "a part at the top makes roots";
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "scene WithParts, field objects: the included part scenes/parts/Missing.json is not in any "
+                          "resource root",
+                          "scene WithParts, field objects: an include is {\"include\": \"parts/Name\"} and nothing else",
+                          "scene WithParts, scenes/parts/Loop.json, field objects: scenes/parts/Loop.json includes parts "
+                          "deeper than 8 levels (a part that includes itself?); left out",
+                          "scene WithParts, object Canvas/Label, Button, field onClick: no operation \"Button.Missing\"",
+                      }));
 }
 
 // Moves its object behind its siblings as it wakes.

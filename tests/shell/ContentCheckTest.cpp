@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Log.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace MirvoEditor {
 namespace {
@@ -15,6 +16,7 @@ std::string Texts(const ContentFindings& findings) {
 }
 
 TEST(ContentCheck, GameAssetsHaveNoErrors) {
+    RegisterWork1Types();  // the game's types above the shell, as the program and the tool register them
     Log::SetQuiet(true);
     const ContentReport report = ContentCheck::CheckGame();
     Log::SetQuiet(false);

@@ -7,6 +7,7 @@
 #include "platform/Log.hpp"
 #include "shell/ContentCheck.hpp"
 #include "shell/GameResources.hpp"
+#include "work1/Work1Setup.hpp"
 
 int main(int argc, char** argv) {
     std::vector<std::filesystem::path> paths;
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     // The report names each problem with its file and JSON path; the log's own lines would repeat them.
     Log::SetQuiet(true);
     UseGameResourceLayout();
+    // The Work 1 stages sit above the shell, which checks the scenes: their types come from here.
+    RegisterWork1Types();
     const MirvoEditor::ContentReport report =
         paths.empty() ? MirvoEditor::ContentCheck::CheckGame() : MirvoEditor::ContentCheck::CheckLevels(paths);
     for (const auto& finding : report.findings) std::printf("%s\n", finding.Text().c_str());

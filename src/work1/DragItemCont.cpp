@@ -1,0 +1,47 @@
+// Dragging an item out of the bar and letting go of it over a stage object.
+#include "work1/DragItemCont.hpp"
+
+#include "platform/ComponentTypes.hpp"
+#include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/TriggerContacts.hpp"
+#include "work1/StageScript.hpp"
+
+namespace {
+// Other slots and untagged things are not stage objects.
+bool IsStageObject(const Collider2D& other) {
+    return !other.gameObject().tag().empty() && !other.gameObject().GetComponent<DragItemCont>();
+}
+}  // namespace
+
+void DragItemCont::Register() { ComponentTypes::Register<DragItemCont>(); }
+
+void DragItemCont::Start() { stageName = gameObject().engine().activeSceneName(); }
+
+void DragItemCont::OnBeginDrag(const PointerEvent&) { startR = gameObject().transform.localPosition; }
+
+void DragItemCont::OnDrag(const PointerEvent& event) { gameObject().transform.SetWorldPosition(event.position); }
+
+void DragItemCont::OnEndDrag(const PointerEvent&) {
+    if (!receivingObjTag.empty() && Drop()) {
+        gameObject().SetActive(false);
+        myName.clear();
+        receivingObjTag.clear();
+    }
+    gameObject().transform.localPosition = startR;
+}
+
+bool DragItemCont::Drop() {
+    // The stage script sits on the scene object "StageManager"; a scene without one takes no drops.
+    GameObject* manager = gameObject().engine().FindByName("StageManager", true);
+    StageScript* script = manager ? manager->GetComponent<StageScript>() : nullptr;
+    return script && script->Swipe(myName, receivingObjTag);
+}
+
+void DragItemCont::OnTriggerEnter2D(Collider2D& other) {
+    if (IsStageObject(other)) receivingObjTag = other.gameObject().tag();
+}
+
+void DragItemCont::OnTriggerExit2D(Collider2D& other) {
+    if (IsStageObject(other) && other.gameObject().tag() == receivingObjTag) receivingObjTag.clear();
+}

@@ -1,0 +1,173 @@
+// Stage 16's script.
+#include "work1/Stage16Manager.hpp"
+
+#include "platform/ComponentTypes.hpp"
+#include "platform/GameObject.hpp"
+
+namespace {
+const std::string kShaver = "Item/m72_shaver_pop";
+}
+
+void Stage16Manager::Register() {
+    ComponentTypes::Register<Stage16Manager>()
+        .Bind("TapLocker1_L", &Stage16Manager::TapLocker1_L)
+        .Bind("TapLocker2_L", &Stage16Manager::TapLocker2_L)
+        .Bind("TapLocker1_R", &Stage16Manager::TapLocker1_R)
+        .Bind("TapShaver", &Stage16Manager::TapShaver)
+        .Bind("TapEventPoint", &Stage16Manager::TapEventPoint)
+        .Bind("Out2", &Stage16Manager::Out2)
+        .Bind("BossSet", &Stage16Manager::BossSet);
+}
+
+Stage16Manager::Stage16Manager() : StageScript(16) {
+    Movers({&otsuAway, &otsuStop, &bossAway});
+    Drops({
+        // The shaver on the boss himself is used up.
+        {.item = kShaver, .tags = {"boss2"}, .action = [this](const std::string&) {
+             Block();
+             Hide(boss2);
+             Show(boss60);
+             Effect("shaver");
+             After(1.5f, "Out2");
+         }},
+        // On a sheep it stays in the bar for the other one.
+        {.item = kShaver, .tags = {"sheep_R", "sheep_L"}, .keepItem = true, .action = [this](const std::string& tag) {
+             StartSequence(AfterUsedShaver(tag == "sheep_R" ? "R" : "L"));
+         }},
+    });
+}
+
+void Stage16Manager::Fields(FieldVisitor& f) {
+    f.Field("boss2", boss2);
+    f.Field("boss4", boss4);
+    f.Field("boss5", boss5);
+    f.Field("boss13", boss13);
+    f.Field("boss14", boss14);
+    f.Field("boss44", boss44);
+    f.Field("boss60", boss60);
+    f.Field("otsu1", otsu1);
+    f.Field("otsu2", otsu2);
+    f.Field("buka1", buka1);
+    f.Field("buka2", buka2);
+    f.Field("locker1_L", locker1_L);
+    f.Field("locker1_R", locker1_R);
+    f.Field("shaver", shaver);
+    f.Field("sheep1_L", sheep1_L);
+    f.Field("sheep1_R", sheep1_R);
+    f.Field("sheep2_L", sheep2_L);
+    f.Field("sheep2_R", sheep2_R);
+    f.Field("wool1", wool1);
+    f.Field("wool2", wool2);
+}
+
+// ---- taps ----
+
+void Stage16Manager::TapLocker1_L() {
+    Hide(locker1_L);
+    Effect("locker");
+}
+
+void Stage16Manager::TapLocker2_L() {
+    Show(locker1_L);
+    Effect("locker");
+}
+
+// Out A: the boss opens the right locker and finds the colleague; the worker walks into his view.
+void Stage16Manager::TapLocker1_R() {
+    Block();
+    Lock();
+    Hide(boss2);
+    Show(boss13);
+    StartSequence(OpenLocker());
+}
+
+Sequence Stage16Manager::OpenLocker() {
+    co_await Wait(1.0f);
+    Hide(locker1_R);
+    Effect("locker");
+    co_await Wait(0.5f);
+    Hide(boss13);
+    Show(boss14);
+    Effect("ex");
+    co_await Wait(0.5f);
+    Hide(buka1);
+    Show(buka2);
+    Show(otsu1);
+    Set(otsuStop);
+}
+
+void Stage16Manager::TapShaver() { PickUp(kShaver, "ITEM17", shaver); }
+
+void Stage16Manager::TapEventPoint() {
+    if (usedShaver == 2) {  // the clear path
+        Block();
+        Lock();
+        Hide(boss2);
+        Show(boss5);
+        Set(otsuAway);
+        Show(otsu1);
+        Place(otsu1, {-570, -170});
+        Effect("set");
+    } else if (usedShaver == 1) {  // out B
+        Block();
+        Lock();
+        Hide(boss2);
+        Show(boss5);
+        Show(otsu1);
+        Place(otsu1, {-401, -173});
+        otsu2set = true;
+        Set(otsuStop);
+        Effect("set");
+    }
+}
+
+// ---- the shaver ----
+
+Sequence Stage16Manager::AfterUsedShaver(std::string side) {
+    Block();
+    Hide(boss2);
+    Show(boss44);
+    Effect("shaver");
+    Place(boss44, side == "R" ? Vec2{540, -53} : Vec2{180, 57});
+    co_await Wait(1.5f);
+    if (side == "R") {
+        Hide(sheep1_R);
+        Show(sheep2_R);
+    } else {
+        Hide(sheep1_L);
+        Show(sheep2_L);
+    }
+    ++usedShaver;
+    WoolSetting();
+    Hide(boss44);
+    Show(boss2);
+    Unblock();
+}
+
+void Stage16Manager::WoolSetting() {
+    if (usedShaver == 2) Show(wool2);
+    else if (usedShaver == 1) Show(wool1);
+}
+
+// Out C.
+void Stage16Manager::Out2() { Out(kShavedBossOut); }
+
+// ---- movers' follow-ups ----
+
+void Stage16Manager::OtsuAwayEnd() {
+    Hide(boss5);
+    Show(boss4);
+    Effect("boss4");
+    After(1.0f, "BossSet");
+}
+
+void Stage16Manager::BossSet() {
+    Set(bossAway);
+    Effect("bossAway");
+}
+
+// The worker walked into the boss's view by the open locker.
+Sequence Stage16Manager::LockerOut() {
+    co_await Wait(0.5f);
+    Out(kLockerOut);
+}

@@ -1,0 +1,135 @@
+// The stage-script kit's building blocks.
+#include "work1/StageScript.hpp"
+
+#include <algorithm>
+
+#include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
+#include "platform/SettingsStore.hpp"
+#include "publisher/AnalyticsManager.hpp"
+#include "work1/AudioManager.hpp"
+#include "work1/UIManager.hpp"
+
+void StageScript::Start() {
+    Engine& engine = gameObject().engine();
+    prefabs = engine.FindByName("Prefabs", true);
+    GameObject* ui = engine.FindByName("UIManager", true);
+    uiManager = ui ? ui->GetComponent<UIManager>() : nullptr;
+    blockPanel = prefabs ? prefabs->Find("BlockPanel") : nullptr;
+    const std::string scene = engine.activeSceneName();
+    if (!prefabs || !blockPanel) Log::Error(std::string(TypeName()) + ": scene \"" + scene + "\" has no Prefabs/BlockPanel");
+    if (!uiManager) Log::Error(std::string(TypeName()) + ": scene \"" + scene + "\" has no UIManager");
+    AnalyticsManager::Instance().SendData_ProgressionEvent("Start", StageName());
+}
+
+void StageScript::FixedUpdate() {
+    for (Mover* mover : movers_) {
+        if (!mover->on) continue;
+        float& counter = *mover->counter;
+        GameObject* object = mover->object ? *mover->object : nullptr;
+        if (counter < static_cast<float>(mover->steps)) {
+            Move(object, mover->offset);
+            if (mover->showEachStep) Show(object);
+            counter += 1;
+        } else {
+            mover->on = false;
+            if (mover->then) mover->then();
+        }
+    }
+}
+
+bool StageScript::Swipe(const std::string& dragObj, const std::string& dropObj) {
+    for (const Drop& drop : drops_) {
+        if (drop.item != dragObj || std::find(drop.tags.begin(), drop.tags.end(), dropObj) == drop.tags.end()) continue;
+        if (drop.when && !drop.when()) return false;
+        if (drop.action) drop.action(dropObj);
+        return !drop.keepItem;
+    }
+    return false;
+}
+
+// ---- pictures and input ----
+
+void StageScript::Block() { Show(blockPanel); }
+
+void StageScript::Unblock() { Hide(blockPanel); }
+
+void StageScript::Lock() {
+    if (uiManager) uiManager->BtnsFalse();
+}
+
+void StageScript::Show(GameObject* picture) {
+    if (picture && !picture->destroyed()) picture->SetActive(true);
+}
+
+void StageScript::Hide(GameObject* picture) {
+    if (picture && !picture->destroyed()) picture->SetActive(false);
+}
+
+void StageScript::Remove(GameObject*& picture) {
+    if (picture && !picture->destroyed()) gameObject().engine().Destroy(picture);
+    picture = nullptr;  // the field no longer names a picture of this visit
+}
+
+void StageScript::Place(GameObject* picture, Vec2 position) {
+    if (picture) picture->transform.localPosition = {position.x, position.y, 0};
+}
+
+void StageScript::Move(GameObject* picture, Vec2 offset) {
+    if (picture) picture->transform.localPosition = picture->transform.localPosition + Vec3{offset.x, offset.y, 0};
+}
+
+// ---- sound, items, keys ----
+
+void StageScript::Effect(const std::string& name) { PlaySE(name); }
+
+void StageScript::Music(const std::string& track) {
+    if (AudioManager* sound = AudioManager::instance()) sound->ChangeBGM(track);
+}
+
+void StageScript::PickUp(const std::string& item, const std::string& key, GameObject*& picture) {
+    Remove(picture);
+    PickUp(item, key);
+}
+
+void StageScript::PickUp(const std::string& item, const std::string& key) {
+    if (uiManager) uiManager->OpenDialog(item);
+    if (!key.empty()) Store(key);
+}
+
+void StageScript::Store(const std::string& key) {
+    SettingsStore::Current().SetInt(key, 1);
+    SettingsStore::Current().Save();
+}
+
+// ---- endings ----
+
+Sequence StageScript::Caught(GameObject* walker, GameObject* caught, Ending out) {
+    co_await Wait(0.5f);
+    Hide(walker);
+    Show(caught);
+    Effect("question");
+    co_await Wait(1.0f);
+    Out(out);
+}
+
+void StageScript::Clear(const Ending& ending) {
+    if (uiManager) uiManager->StageClear(ending.code);
+    Effect(ending.effect);
+    for (const std::string& key : ending.pictures) Store(key);
+    SettingsStore& store = SettingsStore::Current();
+    if (store.GetInt("CLEAR", 0) < thisStageNo) {
+        store.SetInt("CLEAR", thisStageNo);
+        for (const std::string& key : ending.firstClearKeys) store.SetInt(key, 1);
+        store.Save();
+        AnalyticsManager::Instance().SendData_ProgressionEvent("Complete", StageName());
+    }
+}
+
+void StageScript::Out(const Ending& ending) {
+    if (uiManager) uiManager->StageOut(ending.code);
+    Effect(ending.effect);
+    for (const std::string& key : ending.pictures) Store(key);
+    AnalyticsManager::Instance().SendData_ProgressionEvent("Fail", StageName());
+}

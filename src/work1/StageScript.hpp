@@ -1,0 +1,142 @@
+// The stage-script kit: the building blocks every Work 1 stage script is written with.
+//
+// A stage script derives from StageScript, sits on the scene object "StageManager" and reads top to bottom
+// as its picture fields, its taps, its drops and its movers (Stage16Manager is the model):
+//
+//   class Stage16Manager : public StageScript {
+//   public:
+//       Stage16Manager() : StageScript(16) {
+//           Movers({&otsuAway, &otsuStop, &bossAway});      // stepped in this order in each fixed step
+//           Drops({
+//               {.item = kShaver, .tags = {"boss2"}, .action = [this](const std::string&) { ... }},
+//               {.item = kShaver, .tags = {"sheep_R", "sheep_L"}, .keepItem = true,
+//                .action = [this](const std::string& tag) { StartSequence(AfterUsedShaver(tag)); }},
+//           });
+//       }
+//       GameObject* boss2 = nullptr;                         // pictures: set in the scene, listed in Fields()
+//       void TapShaver() { PickUp("Item/m72_shaver_pop", "ITEM17", shaver); }   // taps: bound in Register()
+//       Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
+//                      .then = [this] { OtsuAwayEnd(); }};
+//       Sequence AfterUsedShaver(std::string side) {         // timed scenes: coroutines with waits
+//           Block(); Hide(boss2); Show(boss44); Effect("shaver");
+//           co_await Wait(1.5f);
+//           ...
+//           Unblock();
+//       }
+//   };
+//
+// Building blocks (each tolerates a missing or removed picture: that step does nothing):
+//   Block() / Unblock()      show / hide "Prefabs/BlockPanel", the full-screen input blocker
+//   Lock()                   the scroll buttons go for the rest of the visit (UIManager.BtnsFalse)
+//   Show(x) / Hide(x)        switch a picture on or off; Remove(x) destroys it for the rest of the visit
+//                            and empties the field
+//   Place(x, {x, y})         set its local position (z 0); Move(x, {dx, dy}) adds to it
+//   co_await Wait(t)         inside a timed sequence (a member returning Sequence, run with StartSequence)
+//   After(t, "Operation")    run the script's own bound operation t seconds later, by name
+//   Effect("name")           the effect "Sound/name"; Music("track") switches the music track
+//   PickUp(item, key, x)     removes picture x (the field reads null after), opens the got-an-item dialog,
+//                            stores 1 under key ("": none); PickUp(item, key) leaves the picture to the stage.
+//                            The item reaches the bar when the player confirms the dialog
+//   Store("KEY")             stores 1 under a settings key
+//   Set(mover)               turns a mover on; movers are data (Mover) stepped by the kit
+//   Caught(walker, caught, ending)   the usual caught sequence: wait 0.5; walker off, caught on, effect
+//                            "question"; wait 1; Out(ending). Variants are the stage's own sequences.
+//   Clear(ending) / Out(ending)      the result panel with the ending's picture, its effect and picture
+//                            keys; a clear raises "CLEAR" (with "Complete") only when below this stage, an out
+//                            sends "Fail" and never touches "CLEAR"
+//   Drops({...})             the Swipe table: (item, tags) -> action; keepItem runs the action and leaves the
+//                            item in the bar; `when` closes a drop while false. Unlisted pairs are refused.
+//
+// A new stage: derive the script here (src/work1/StageNManager.*), register it in Work1Setup.cpp with its
+// taps and the operations After() names, and add its scene (see assets/scenes/Stage16.json).
+#pragma once
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.hpp"
+#include "platform/Vec.hpp"
+
+class UIManager;
+
+class StageScript : public Component {
+public:
+    // A fixed-step mover. While `on` and the counter is below `steps`, each fixed step moves the object by
+    // `offset` (and shows it when `showEachStep`) and counts; in the first step that finds the counter at
+    // or above `steps` the mover turns off and runs `then`. Movers step in the order given to Movers().
+    // Counters are the script's own fields, so two movers may share one (otsuAway and otsuStop).
+    struct Mover {
+        GameObject* const* object = nullptr;  // the address of the picture field it moves
+        Vec2 offset = {};
+        int steps = 0;
+        float* counter = nullptr;
+        std::function<void()> then = {};
+        bool showEachStep = false;
+        bool on = false;
+    };
+
+    // A drop the stage accepts: `item` let go over a stage object tagged with one of `tags`. The action
+    // runs with the tag; the item is used up unless `keepItem`. With `when` false the drop is refused.
+    struct Drop {
+        std::string item = {};
+        std::vector<std::string> tags = {};
+        bool keepItem = false;
+        std::function<void(const std::string& tag)> action = {};
+        std::function<bool()> when = {};
+    };
+
+    // An ending: the result picture's resource path ("cl,go/cl1"), the effect played with it, and the
+    // picture-collection keys stored with it. `firstClearKeys` are stored only by a clear that raises
+    // "CLEAR".
+    struct Ending {
+        std::string code = {};
+        std::string effect = {};
+        std::vector<std::string> pictures = {};
+        std::vector<std::string> firstClearKeys = {};
+    };
+
+    GameObject* prefabs = nullptr;     // "Prefabs", found at start
+    GameObject* blockPanel = nullptr;  // "BlockPanel" under it
+    UIManager* uiManager = nullptr;    // on the object "UIManager"
+    const int thisStageNo;
+
+    // Finds the three objects and sends the progression event "Start". A script that adds its own start
+    // calls this first.
+    void Start() override;
+    // Steps the movers.
+    void FixedUpdate() override;
+    // From the inventory bar: true when the drop used the item up. An unlisted pair changes nothing.
+    bool Swipe(const std::string& dragObj, const std::string& dropObj);
+
+protected:
+    explicit StageScript(int stageNo) : thisStageNo(stageNo) {}
+
+    void Movers(std::initializer_list<Mover*> inStepOrder) { movers_.assign(inStepOrder); }
+    void Drops(std::vector<Drop> drops) { drops_ = std::move(drops); }
+
+    void Block();
+    void Unblock();
+    void Lock();
+    static void Show(GameObject* picture);
+    static void Hide(GameObject* picture);
+    void Remove(GameObject*& picture);
+    static void Place(GameObject* picture, Vec2 position);
+    static void Move(GameObject* picture, Vec2 offset);
+    void After(float seconds, std::string_view operation) { Invoke(operation, seconds); }
+    static void Effect(const std::string& name);
+    static void Music(const std::string& track);
+    static void Set(Mover& mover) { mover.on = true; }
+    void PickUp(const std::string& item, const std::string& key, GameObject*& picture);
+    void PickUp(const std::string& item, const std::string& key);  // the stage hides the picture itself
+    static void Store(const std::string& key);
+    Sequence Caught(GameObject* walker, GameObject* caught, Ending out);
+    void Clear(const Ending& ending);
+    void Out(const Ending& ending);
+    std::string StageName() const { return "Stage" + std::to_string(thisStageNo); }
+
+private:
+    std::vector<Mover*> movers_;
+    std::vector<Drop> drops_;
+};

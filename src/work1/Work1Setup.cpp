@@ -1,0 +1,21 @@
+// The Work 1 component types: the stage screen, the inventory, sound, hints and the stage scripts.
+#include "work1/Work1Setup.hpp"
+
+#include "platform/ComponentTypes.hpp"
+#include "work1/AudioManager.hpp"
+#include "work1/DragItemCont.hpp"
+#include "work1/HintManager.hpp"
+#include "work1/ItemlistManager.hpp"
+#include "work1/Stage16Manager.hpp"
+#include "work1/StageNoManager.hpp"
+#include "work1/UIManager.hpp"
+
+void RegisterWork1Types() {
+    UIManager::Register();
+    StageNoManager::Register();
+    HintManager::Register();
+    DragItemCont::Register();
+    ItemlistManager::Register();
+    AudioManager::Register();
+    Stage16Manager::Register();
+}
