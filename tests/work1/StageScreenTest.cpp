@@ -75,6 +75,29 @@ protected:
     UIManager* ui = nullptr;
 };
 
+TEST_F(StageScreenTest, ButtonsSpeakTheDeviceLanguageAndTraditionalChineseSharesTheHintButtons) {
+    struct Case {
+        int languageNo;
+        const char* menu;
+        const char* hint;
+        const char* hintInResult;
+        const char* retry;
+    };
+    for (const Case c : {Case{0, "menuBtn_jp", "hintBtn_jp", "hintBtn_inResult_jp", "retryBtn_jp"},
+                         Case{2, "menuBtn_cn", "hintBtn_cn", "hintBtn_inResult_cn", "retryBtn_cn"},
+                         Case{3, "menuBtn_tw", "hintBtn_cn", "hintBtn_inResult_cn", "retryBtn_tw"},
+                         Case{4, "menuBtn_ko", "hintBtn_ko", "hintBtn_inResult_ko", "retryBtn_ko"}}) {
+        SCOPED_TRACE(c.menu);
+        ui->languageNo = c.languageNo;
+        ui->inStageLocalize();
+        EXPECT_EQ(ui->menuBtn_Img->sprite->path(), std::string("Localize/") + c.menu);
+        EXPECT_EQ(ui->hintBtn_Img->sprite->path(), std::string("Localize/") + c.hint);
+        EXPECT_EQ(ui->hintBtnResultSprite, c.hintInResult);
+        ui->TapMenuBtn();
+        EXPECT_EQ(ui->retryBtn1_Img->sprite->path(), std::string("Localize/") + c.retry);
+    }
+}
+
 TEST_F(StageScreenTest, ScrollTakesTenFixedStepsOf72WithTheBlockerUpUntilTheTenth) {
     GameObject* background = engine.Find("Canvas/Background");
     GameObject* blocker = ui->blockPanel;
