@@ -395,9 +395,12 @@ private:
             return;
         }
         // Kept for the whole build: the fields of its components are read after every object exists.
-        const json& document = parts_.emplace_back(json::parse(*text, nullptr, false));
-        if (document.is_discarded() || !document.is_object() || !document.contains("objects") ||
-            !document["objects"].is_array()) {
+        json& document = parts_.emplace_back();
+        if (std::string parseError; !ParseJsonText(*text, document, parseError)) {
+            errors_.push_back(where + ": the included part " + file + " is not valid JSON: " + parseError);
+            return;
+        }
+        if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
             errors_.push_back(where + ": the included part " + file + " is not {\"objects\": [...]}");
             return;
         }
