@@ -71,6 +71,9 @@ public:
     virtual void OnEndDrag(const PointerEvent&) {}
     virtual void OnDrop(const PointerEvent&) {}
 
+    // The application gained or lost the player's focus (the window, or the app going to the background).
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+
     // Trigger contacts between rectangle colliders.
     virtual void OnTriggerEnter2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}

@@ -242,6 +242,15 @@ void Engine::FixedStep() {
     triggers_->Step();
 }
 
+void Engine::ApplicationFocus(bool hasFocus) {
+    const Busy busy(*this);
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->isActiveAndEnabled()) c->OnApplicationFocus(hasFocus);
+    }
+}
+
 void Engine::RunUpdates() {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -463,6 +472,14 @@ void Engine::FreeDestroyed() {
                    delayed_.end());
     objects_ = std::move(kept);
     destroyedUnfreed_ = 0;
+}
+
+GameObject* Engine::Instantiate(std::string_view templatePath) {
+    SceneLoader loader(*this);
+    std::string errors;
+    GameObject* root = loader.ParseTemplate(templatePath, &errors) ? loader.InstantiateTemplate(&errors) : nullptr;
+    if (!errors.empty()) Log::Error(errors);
+    return root;
 }
 
 bool Engine::LoadSceneNow(std::string_view name, std::string* errors) {

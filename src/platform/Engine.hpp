@@ -41,6 +41,9 @@ public:
     // Ends the object and its children at once (OnDisable, OnDestroy; they leave the tree); handles to
     // them read empty from now on. They are freed at the end of the frame.
     void Destroy(GameObject* object);
+    // Builds an authored template (a file of the scene format at a resource path) into the running scene,
+    // in front of everything. Its first root object, or null with the problems logged.
+    GameObject* Instantiate(std::string_view templatePath);
     // The root object (with its children) stays when another scene loads.
     void DontDestroyOnLoad(GameObject* object);
     // In drawing order: the loaded scene's roots, the survivors, then the roots made since.
@@ -78,6 +81,9 @@ public:
     // count stays the same.
     uint64_t changeCount() const { return changes_; }
     void MarkChanged() { ++changes_; }
+
+    // Tells every active component that the application gained or lost focus (between frames).
+    void ApplicationFocus(bool hasFocus);
 
     // --- services ---
     TweenSystem& tweens() { return tweens_; }

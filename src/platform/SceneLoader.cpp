@@ -471,10 +471,18 @@ bool SceneLoader::ReadBuildList(std::vector<std::string>& out, std::string* erro
 }
 
 bool SceneLoader::Parse(std::string_view name, std::string* errors) {
+    return ParseFile(name, "scenes/" + std::string(name), errors);
+}
+
+bool SceneLoader::ParseTemplate(std::string_view resourcePath, std::string* errors) {
+    return ParseFile(resourcePath, resourcePath, errors);
+}
+
+bool SceneLoader::ParseFile(std::string_view name, std::string_view resourcePath, std::string* errors) {
     auto parsed = std::make_unique<Parsed>();
     parsed->name = std::string(name);
-    parsed->file = "scenes/" + parsed->name + ".json";
-    auto text = Resources::Get().LoadText("scenes/" + parsed->name, ResourceKind::Data);
+    parsed->file = std::string(resourcePath) + ".json";
+    auto text = Resources::Get().LoadText(resourcePath, ResourceKind::Data);
     if (!text) {
         if (errors) *errors = parsed->file + ": not found in any resource root";
         return false;
@@ -491,7 +499,15 @@ bool SceneLoader::Parse(std::string_view name, std::string* errors) {
     return true;
 }
 
-bool SceneLoader::Instantiate(std::string* errors) {
+bool SceneLoader::Instantiate(std::string* errors) { return Build(errors, true, nullptr); }
+
+GameObject* SceneLoader::InstantiateTemplate(std::string* errors) {
+    std::vector<GameObject*> roots;
+    Build(errors, false, &roots);
+    return roots.empty() ? nullptr : roots.front();
+}
+
+bool SceneLoader::Build(std::string* errors, bool behindSurvivors, std::vector<GameObject*>* builtRoots) {
     if (!parsed_) return false;
     std::vector<std::string> problems;
     Builder builder(engine_, parsed_->name, problems);
@@ -500,11 +516,13 @@ bool SceneLoader::Instantiate(std::string* errors) {
     const auto survivors = static_cast<std::ptrdiff_t>(engine_.roots_.size());
     for (const auto& o : parsed_->document["objects"])
         builder.BuildEntry(o, nullptr, "scene " + parsed_->name + ", field objects", 0, &roots);
-    // The scene goes behind the objects that survived into it (an advertisement's overlay stays in front).
-    std::rotate(engine_.roots_.begin(), engine_.roots_.begin() + survivors, engine_.roots_.end());
+    // A scene goes behind the objects that survived into it (an advertisement's overlay stays in front);
+    // a template's objects go in front of everything, like any object made during play.
+    if (behindSurvivors) std::rotate(engine_.roots_.begin(), engine_.roots_.begin() + survivors, engine_.roots_.end());
     builder.ResolveFields();
     engine_.lifecycleSuspended_ = false;
     for (GameObject* root : roots) engine_.WakeTree(*root);
     if (errors) *errors = Join(problems);
+    if (builtRoots) *builtRoots = roots;
     return problems.empty();
 }

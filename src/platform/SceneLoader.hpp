@@ -7,6 +7,7 @@
 #include <vector>
 
 class Engine;
+class GameObject;
 
 class SceneLoader {
 public:
@@ -22,8 +23,15 @@ public:
     // error naming the scene, object and field; the rest of the scene is still built.
     bool Instantiate(std::string* errors);
 
+    // An authored template: a file of the scene format at a resource path ("CommonView/UI/Prefabs/X"),
+    // whose objects join the running scene in front of everything. Null when nothing could be built.
+    bool ParseTemplate(std::string_view resourcePath, std::string* errors);
+    GameObject* InstantiateTemplate(std::string* errors);
+
 private:
     struct Parsed;
+    bool ParseFile(std::string_view name, std::string_view resourcePath, std::string* errors);
+    bool Build(std::string* errors, bool behindSurvivors, std::vector<GameObject*>* builtRoots);
     Engine& engine_;
     std::unique_ptr<Parsed> parsed_;
 };

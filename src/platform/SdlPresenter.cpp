@@ -156,7 +156,12 @@ public:
                     if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
                     stale_ = true;  // shown, uncovered, resized: the window's pixels need drawing again
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Focus(engine, true);
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Focus(engine, false);
                     break;
+                // Phones: the app leaving for the background or coming back.
+                case SDL_APP_WILLENTERBACKGROUND: Focus(engine, false); break;
+                case SDL_APP_DIDENTERFOREGROUND: Focus(engine, true); break;
                 case SDL_KEYDOWN:
                     if (e.key.repeat) break;
                     if (e.key.keysym.sym == SDLK_F11) ToggleFullScreen();
@@ -312,6 +317,13 @@ private:
         Trace::Emit("input", {{"what", "release"}, {"x", p.x}, {"y", p.y}});
         engine.input().Release(p);
     }
+    // The window's focus and the app's background state both arrive; each change is told once.
+    void Focus(Engine& engine, bool hasFocus) {
+        if (hasFocus == focused_) return;
+        focused_ = hasFocus;
+        Trace::Emit("input", {{"what", hasFocus ? "focus" : "blur"}});
+        engine.ApplicationFocus(hasFocus);
+    }
     // Without vsync, or while nothing is drawn, the loop would spin; it sleeps to the target frame rate instead.
     void WaitForNextFrame() {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -330,6 +342,7 @@ private:
     bool videoStarted_ = false;
     bool vsync_ = false;
     bool mouseHeld_ = false;
+    bool focused_ = true;
     std::optional<SDL_FingerID> finger_;
     Uint64 lastFrame_ = 0;
     Uint64 lastPresent_ = 0;

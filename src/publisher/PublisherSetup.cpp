@@ -4,6 +4,7 @@
 #include "platform/ComponentTypes.hpp"
 #include "publisher/AdOverlay.hpp"
 #include "publisher/AnalyticsManager.hpp"
+#include "publisher/LocalNotificationManager.hpp"
 #include "publisher/NorvikAndroidAdManager.hpp"
 #include "publisher/SimulatedAdNetwork.hpp"
 #include "publisher/StaticOnlineParams.hpp"
@@ -28,6 +29,7 @@ void RegisterPublisherTypes() {
     ComponentTypes::Register<VashelUtilsInner>();
     ComponentTypes::Register<StaticOnlineParams>();
     ComponentTypes::Register<AnalyticsManager>();
+    ComponentTypes::Register<LocalNotificationManager>();
 }
 
 void StartPublisherPlatform(std::string_view ads, bool headless, bool startsPastTitle) {
