@@ -28,6 +28,8 @@ struct PublisherSettings {
     std::string developerPrivacyPolicyUrl;
     std::string playerGroupUrl;
     std::string moreGamesUrl;
+    // Consent: the IP-geolocation service asked where the device is.
+    std::string geolocationUrl;
 
     // Read once; a missing file or field is an error naming the file and the field, and leaves the
     // value empty.

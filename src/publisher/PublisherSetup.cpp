@@ -4,10 +4,14 @@
 #include "platform/ComponentTypes.hpp"
 #include "publisher/AdOverlay.hpp"
 #include "publisher/AnalyticsManager.hpp"
+#include "publisher/GDPR.hpp"
+#include "publisher/GDPRCanvasCreator.hpp"
+#include "publisher/GDPR_PrivacyButton.hpp"
 #include "publisher/LocalNotificationManager.hpp"
 #include "publisher/NorvikAndroidAdManager.hpp"
 #include "publisher/SimulatedAdNetwork.hpp"
 #include "publisher/StaticOnlineParams.hpp"
+#include "publisher/UserAgreementPanel.hpp"
 #include "publisher/VashelAdManager.hpp"
 #include "publisher/VashelAnalyticsManager.hpp"
 #include "publisher/VashelInterstitialTimer.hpp"
@@ -29,6 +33,10 @@ void RegisterPublisherTypes() {
     ComponentTypes::Register<VashelUtilsInner>();
     ComponentTypes::Register<StaticOnlineParams>();
     ComponentTypes::Register<AnalyticsManager>();
+    GDPR::Register();
+    ComponentTypes::Register<GDPR_PrivacyButton>();
+    ComponentTypes::Register<GDPRCanvasCreator>();
+    UserAgreementPanel::Register();
     ComponentTypes::Register<LocalNotificationManager>();
 }
 

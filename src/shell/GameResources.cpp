@@ -9,6 +9,7 @@ void UseGameResourceLayout() {
         {"GameData", "gamedata"},
         {"LevelDatas/", "levels/"},
         {"CSV/", "csv/"},
+        {"CommonView/UI/Prefabs/", "templates/"},
         {"Sound/", "sound/"},
         {"Timelines/", "timelines/"},
     });

@@ -7,17 +7,13 @@
 #include "platform/Graphic.hpp"
 #include "platform/SettingsStore.hpp"
 #include "publisher/AttributionService.hpp"
+#include "publisher/GDPR.hpp"
 #include "publisher/PublisherSettings.hpp"
 #include "publisher/SDKManager.hpp"
 #include "shell/GameManager.hpp"
 #include "shell/StartRoutes.hpp"
 
 namespace MirvoEditor {
-
-namespace {
-// The consent screen's stored answer: 1 accepted, 0 shown or refused, absent never asked.
-constexpr const char* kConsentKey = "gdpr_accept";
-}  // namespace
 
 void TitleSceneManager::Register() {
     ComponentTypes::Register<TitleSceneManager>()
@@ -62,9 +58,7 @@ void TitleSceneManager::LoadPanelActivate(bool value) {
 }
 
 void TitleSceneManager::SetGDPR() {
-    const SettingsStore& store = SettingsStore::Current();
-    const bool accepted = store.HasKey(kConsentKey) && store.GetInt(kConsentKey) == 1;
-    if (accepted || !store.HasKey(kConsentKey)) AttributionService::OptIn();
+    if (GDPR::Accepted() || !SettingsStore::Current().HasKey(GDPR::gdpr_Key)) AttributionService::OptIn();
     else AttributionService::OptOut();
     AttributionService::Connect(PublisherSettings::Get().attributionApiKey);
 }

@@ -1,0 +1,20 @@
+// The privacy button: visible once consent was asked; a tap reopens the consent panel.
+#include "publisher/GDPR_PrivacyButton.hpp"
+
+#include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
+#include "platform/SettingsStore.hpp"
+#include "publisher/GDPR.hpp"
+
+void GDPR_PrivacyButton::Start() { gameObject().SetActive(SettingsStore::Current().HasKey(GDPR::gdpr_Key)); }
+
+void GDPR_PrivacyButton::OnPointerClick(const PointerEvent&) {
+    for (GameObject* root : gameObject().engine().roots()) {
+        if (GDPR* gdpr = root->GetComponentInChildren<GDPR>(true)) {
+            gdpr->ShowGDPRWithRefuse();
+            return;
+        }
+    }
+    Log::Error("GDPRのキャンバスが存在しません");
+}
