@@ -52,7 +52,7 @@ public:
     void OnEnable() override;
 
     void OnButton_agreementview_okbtn() { agreeEnterGame(); }
-    void OnButton_agreementview_cancelbtn() { ShowView(ViewType::QuitView); }
+    void OnButton_agreementview_cancelbtn() { Show(ViewType::QuitView); }
     void OnButton_agreementview_agebtn();
     void OnButton_quitview_okbtn() { agreeEnterGame(); }
     void OnButton_quitview_cancenbtn();
