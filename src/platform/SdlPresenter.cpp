@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "platform/BackButton.hpp"
+#include "platform/DebugConsole.hpp"
+#include "platform/DebugOverlay.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
 #include "platform/FontFaces.hpp"
@@ -142,14 +144,18 @@ public:
         return p;
     }
     ~WindowPresenter() override {
+        overlay_.reset();
         DestroyRenderer();
         if (window_) SDL_DestroyWindow(window_);
         if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     bool PumpEvents(Engine& engine) override {
+        // Development runs get the debug console once the game has switched it on.
+        if (DebugConsole::enabled() && !overlay_) overlay_ = std::make_unique<DebugOverlay>(window_, target_);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (overlay_ && overlay_->ProcessEvent(e)) continue;
             switch (e.type) {
                 case SDL_QUIT: return false;
                 case SDL_WINDOWEVENT:
@@ -214,6 +220,7 @@ public:
             return;
         }
         DrawFrame(engine, View());
+        if (overlay_) overlay_->Draw();
         SDL_RenderPresent(target_);
         stale_ = false;
         presentedChange_ = engine.changeCount();
@@ -337,6 +344,7 @@ private:
     enum class FullScreen { Off, Desktop, CoveringTheDisplay };
 
     SDL_Window* window_ = nullptr;
+    std::unique_ptr<DebugOverlay> overlay_;  // ends before the renderer it draws with
     FullScreen fullScreen_ = FullScreen::Off;
     SDL_Rect windowed_{};  // the window's place and size before full screen
     bool videoStarted_ = false;

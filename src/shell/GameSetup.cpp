@@ -2,12 +2,14 @@
 #include "shell/GameSetup.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "level/LevelManager.hpp"
 #include "level/TutorialManager.hpp"
 #include "level/UIHandler.hpp"
 #include "platform/App.hpp"
 #include "platform/ComponentTypes.hpp"
+#include "platform/DebugConsole.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SdlPresenter.hpp"
@@ -19,6 +21,7 @@
 #include "shell/ConnectionTest.hpp"
 #include "shell/EngineSample.hpp"
 #include "shell/GDPRSceneManager.hpp"
+#include "shell/SROptions.hpp"
 #include "shell/GameManager.hpp"
 #include "shell/GameResources.hpp"
 #include "shell/LanguageGraphic.hpp"
@@ -98,6 +101,13 @@ GameHooks MakeGameHooks(GameOptions game) {
         MirvoEditor::GameManager* manager = MirvoEditor::GameManager::Create(engine, game.levelFile);
         AnalyticsManager::Create();
         SDKManagement::SDKManager::isDevelopmentBuild() = game.dev;
+        if (game.dev) {
+            DebugConsole::enabled() = true;
+            // The options join the console once the first scene has loaded.
+            engine.OnSceneLoaded([registered = false](const std::string&) mutable {
+                if (!std::exchange(registered, true)) SROptions::OnStartup();
+            });
+        }
         SDKManagement::SDKManager::isPrototype() = [] {
             return MirvoEditor::GameManager::Instance() && MirvoEditor::GameManager::Instance()->GetGameData().isPrototype;
         };

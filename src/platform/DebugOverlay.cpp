@@ -1,0 +1,173 @@
+// The console's page from the options registry, drawn through SDL's geometry rendering.
+#include "platform/DebugOverlay.hpp"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <string>
+
+#include "platform/DebugConsole.hpp"
+
+namespace {
+
+void Heading(const std::string& title) {
+    ImGui::Separator();
+    ImGui::TextColored(ImVec4(1.0f, 0.8f, 0.3f, 1.0f), "%s", title.c_str());
+}
+
+void DrawOption(const DebugOption& o) {
+    ImGui::PushID(&o);
+    switch (o.kind) {
+        case DebugOption::Kind::Int: {
+            int value = o.getInt();
+            ImGui::SetNextItemWidth(160);
+            if (ImGui::InputInt(o.displayName.c_str(), &value, o.increment, o.increment * 10)) {
+                if (value < o.min) value = o.min;
+                if (value > o.max) value = o.max;
+                o.setInt(value);
+            }
+            ImGui::SameLine();
+            ImGui::TextDisabled("(%d..%d)", o.min, o.max);
+            break;
+        }
+        case DebugOption::Kind::Bool: {
+            bool value = o.getBool();
+            if (ImGui::Checkbox(o.displayName.c_str(), &value)) o.setBool(value);
+            break;
+        }
+        case DebugOption::Kind::Choice: {
+            const int current = o.getInt();
+            const char* shown = current >= 0 && current < static_cast<int>(o.choices.size()) ? o.choices[static_cast<size_t>(current)].c_str() : "?";
+            ImGui::SetNextItemWidth(200);
+            if (ImGui::BeginCombo(o.displayName.c_str(), shown)) {
+                for (size_t i = 0; i < o.choices.size(); ++i)
+                    if (ImGui::Selectable(o.choices[i].c_str(), static_cast<int>(i) == current)) o.setInt(static_cast<int>(i));
+                ImGui::EndCombo();
+            }
+            break;
+        }
+        case DebugOption::Kind::Action:
+            if (ImGui::Button(o.displayName.c_str())) o.run();
+            break;
+    }
+    ImGui::PopID();
+}
+
+void DrawPage() {
+    ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(380, 460), ImGuiCond_FirstUseEver);
+    if (!ImGui::Begin("Debug options (F1)", &DebugConsole::visible())) {
+        ImGui::End();
+        return;
+    }
+    std::string category;
+    for (const DebugOption* o : DebugConsole::Options()) {
+        if (o->category != category) {
+            category = o->category;
+            Heading(category);
+        }
+        DrawOption(*o);
+    }
+    for (const DebugSection& section : DebugConsole::Sections()) {
+        Heading(section.title);
+        const std::vector<std::string> lines = section.lines();
+        if (lines.empty()) ImGui::TextDisabled("none");
+        for (const std::string& line : lines) ImGui::TextWrapped("%s", line.c_str());
+    }
+    ImGui::End();
+}
+
+bool IsPointerEvent(Uint32 type) {
+    return type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP || type == SDL_MOUSEMOTION || type == SDL_MOUSEWHEEL ||
+           type == SDL_FINGERDOWN || type == SDL_FINGERUP || type == SDL_FINGERMOTION;
+}
+
+}  // namespace
+
+struct DebugOverlay::Impl {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* font = nullptr;
+    ImGuiContext* context = nullptr;
+
+    void Render(ImDrawData* data) {
+        int outputWidth = 0, outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+        if (data->DisplaySize.x <= 0 || data->DisplaySize.y <= 0) return;
+        // The game's letterbox settings are put back afterwards.
+        SDL_Rect viewport;
+        SDL_RenderGetViewport(renderer, &viewport);
+        float scaleX = 1, scaleY = 1;
+        SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+        const SDL_bool clipped = SDL_RenderIsClipEnabled(renderer);
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer, &clip);
+
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderSetScale(renderer, static_cast<float>(outputWidth) / data->DisplaySize.x,
+                           static_cast<float>(outputHeight) / data->DisplaySize.y);
+        for (int n = 0; n < data->CmdListsCount; ++n) {
+            const ImDrawList* list = data->CmdLists[n];
+            for (const ImDrawCmd& cmd : list->CmdBuffer) {
+                if (cmd.UserCallback) continue;
+                const SDL_Rect rect{static_cast<int>(cmd.ClipRect.x - data->DisplayPos.x), static_cast<int>(cmd.ClipRect.y - data->DisplayPos.y),
+                                    static_cast<int>(cmd.ClipRect.z - cmd.ClipRect.x), static_cast<int>(cmd.ClipRect.w - cmd.ClipRect.y)};
+                if (rect.w <= 0 || rect.h <= 0) continue;
+                SDL_RenderSetClipRect(renderer, &rect);
+                const ImDrawVert* vertices = list->VtxBuffer.Data + cmd.VtxOffset;
+                SDL_RenderGeometryRaw(renderer, static_cast<SDL_Texture*>(cmd.GetTexID()), &vertices->pos.x, sizeof(ImDrawVert),
+                                      reinterpret_cast<const SDL_Color*>(&vertices->col), sizeof(ImDrawVert), &vertices->uv.x,
+                                      sizeof(ImDrawVert), list->VtxBuffer.Size - static_cast<int>(cmd.VtxOffset),
+                                      list->IdxBuffer.Data + cmd.IdxOffset, static_cast<int>(cmd.ElemCount), sizeof(ImDrawIdx));
+            }
+        }
+        SDL_RenderSetScale(renderer, scaleX, scaleY);
+        SDL_RenderSetViewport(renderer, &viewport);
+        SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    }
+};
+
+DebugOverlay::DebugOverlay(SDL_Window* window, SDL_Renderer* renderer) : impl_(new Impl) {
+    impl_->renderer = renderer;
+    impl_->context = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing written next to the game
+    ImGui_ImplSDL2_InitForSDLRenderer(window);
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    impl_->font = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (impl_->font) {
+        SDL_UpdateTexture(impl_->font, nullptr, pixels, width * 4);
+        SDL_SetTextureBlendMode(impl_->font, SDL_BLENDMODE_BLEND);
+    }
+    io.Fonts->SetTexID(static_cast<ImTextureID>(impl_->font));
+}
+
+DebugOverlay::~DebugOverlay() {
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext(impl_->context);
+    if (impl_->font) SDL_DestroyTexture(impl_->font);
+}
+
+bool DebugOverlay::ProcessEvent(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && !event.key.repeat) {
+        DebugConsole::visible() = !DebugConsole::visible();
+        return true;
+    }
+    if (!DebugConsole::visible()) return false;
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    const ImGuiIO& io = ImGui::GetIO();
+    if (IsPointerEvent(event.type)) return io.WantCaptureMouse;
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP || event.type == SDL_TEXTINPUT) return io.WantCaptureKeyboard;
+    return false;
+}
+
+void DebugOverlay::Draw() {
+    if (!DebugConsole::visible()) return;
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    DrawPage();
+    ImGui::Render();
+    impl_->Render(ImGui::GetDrawData());
+}
