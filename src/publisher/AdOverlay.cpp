@@ -86,6 +86,36 @@ AdOverlay& AdOverlay::Open(Format format, bool autoClose, Listener listener) {
     return *overlay;
 }
 
+GameObject* AdOverlay::OpenNativeCard(Vec2 centre, Vec2 size) {
+    Engine& engine = Engine::Current();
+    GameObject* root = engine.CreateObject("NativeAdCard");
+    root->transform.localPosition = {centre.x, centre.y, 0};
+    root->transform.sizeDelta = size;
+    auto* card = root->AddComponent<ImageComponent>();
+    card->color = {0.97f, 0.97f, 0.95f, 1};
+    card->raycastTarget = true;  // the card takes its own taps
+    // Laid out on the card's height, so any placeholder gets a readable card.
+    const float h = size.y;
+    const float icon = h * 0.7f;
+    const float left = -size.x / 2;
+    GameObject* art = Box(root, "AdIcon", {left + h * 0.15f + icon / 2, 0}, {icon, icon}, {0.98f, 0.80f, 0.30f, 1});
+    Box(art, "Screen", {0, icon * 0.08f}, {icon * 0.6f, icon * 0.42f}, {0.55f, 0.85f, 1.0f, 1});
+    Box(art, "Desk", {0, -icon * 0.3f}, {icon * 0.8f, icon * 0.12f}, {0.55f, 0.35f, 0.2f, 1});
+    const float textLeft = left + h * 0.3f + icon;
+    const float buttonWidth = std::min(size.x * 0.28f, h * 1.6f);
+    const float textWidth = size.x / 2 - buttonWidth - h * 0.2f - textLeft;
+    const float textX = textLeft + textWidth / 2;
+    Label(root, "AdTitle", "Tidy Desk Pro", {textX, h * 0.17f}, {textWidth, h * 0.34f}, static_cast<int>(h * 0.22f), kInk,
+          TextAlign::MiddleLeft);
+    Label(root, "AdTagline", "Sort your office chaos in three taps.", {textX, -h * 0.2f}, {textWidth, h * 0.4f},
+          static_cast<int>(h * 0.14f), {0.35f, 0.35f, 0.4f, 1}, TextAlign::MiddleLeft);
+    GameObject* install = Box(root, "AdInstallButton", {size.x / 2 - h * 0.1f - buttonWidth / 2, 0}, {buttonWidth, h * 0.42f},
+                              {0.2f, 0.7f, 0.35f, 1});
+    Label(install, "Label", "INSTALL", {0, 0}, {buttonWidth, h * 0.42f}, static_cast<int>(h * 0.17f), kWhite);
+    Badge(root, {size.x / 2 - 46, size.y / 2 - 16});
+    return root;
+}
+
 void AdOverlay::BuildInterstitial() {
     GameObject* root = &gameObject();
     GameObject* card = Box(root, "AdCard", {0, 20}, {620, 1000}, kWhite);

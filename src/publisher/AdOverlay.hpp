@@ -30,6 +30,9 @@ public:
     };
 
     static AdOverlay& Open(Format format, bool autoClose, Listener listener);
+    // The simulated native advertisement: a card on a root of its own (in front of the screen it is shown
+    // on, gone with that screen), filling the canvas rectangle of `centre` and `size`.
+    static GameObject* OpenNativeCard(Vec2 centre, Vec2 size);
 
     Format format() const { return format_; }
     bool watchedToEnd() const { return shownSeconds_ >= kVideoSeconds; }

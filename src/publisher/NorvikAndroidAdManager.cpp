@@ -82,6 +82,7 @@ void NorvikAndroidAdManager::LoadVideo() { Call("preloadRewardAd"); }
 bool NorvikAndroidAdManager::IsReadyVideo() { return CallBool("isRewardVideoCached"); }
 void NorvikAndroidAdManager::ShowVideo() { Call("showRewardVideo"); }
 void NorvikAndroidAdManager::ShowNative(float, float, float width, float height) { Call("showNativeAd", {width, height}); }
+void NorvikAndroidAdManager::RemoveNative() { Call("removeNativeAd"); }
 
 void NorvikAndroidAdManager::SendMessage(std::string_view method, const std::string& argument) {
     if (method == kRewardedClosed) {

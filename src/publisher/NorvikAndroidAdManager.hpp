@@ -25,6 +25,8 @@ public:
     void ShowVideo();
     // The SDK places the native advertisement itself; it takes only the size.
     void ShowNative(float x, float y, float width, float height);
+    // Takes the native advertisement away again (the SDK would otherwise keep it over the next screens).
+    void RemoveNative();
 
     // An event message from the native SDK: the event's method name and its one string argument.
     void SendMessage(std::string_view method, const std::string& argument);

@@ -8,6 +8,8 @@
 #include "publisher/GDPRCanvasCreator.hpp"
 #include "publisher/GDPR_PrivacyButton.hpp"
 #include "publisher/LocalNotificationManager.hpp"
+#include "publisher/NativeADController.hpp"
+#include "publisher/NativeAd.hpp"
 #include "publisher/NorvikAndroidAdManager.hpp"
 #include "publisher/SimulatedAdNetwork.hpp"
 #include "publisher/StaticOnlineParams.hpp"
@@ -38,6 +40,8 @@ void RegisterPublisherTypes() {
     ComponentTypes::Register<GDPRCanvasCreator>();
     UserAgreementPanel::Register();
     ComponentTypes::Register<LocalNotificationManager>();
+    ComponentTypes::Register<NativeAd>();
+    ComponentTypes::Register<NativeADController>();
 }
 
 void StartPublisherPlatform(std::string_view ads, bool headless, bool startsPastTitle) {

@@ -5,12 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/DataFolder.hpp"
+#include "platform/Device.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/JsonText.hpp"
 #include "platform/Log.hpp"
+#include "platform/Renderer.hpp"
 #include "platform/Time.hpp"
 #include "platform/Trace.hpp"
+#include "publisher/NativeAd.hpp"
 #include "publisher/NorvikAndroidAdManager.hpp"
 #include "publisher/NorvikTools.hpp"
 
@@ -75,7 +78,9 @@ bool SimulatedAdNetwork::CallStatic(std::string_view method, std::initializer_li
     } else if (method == "showRewardVideo") {
         Show(Format::Rewarded);
     } else if (method == "showNativeAd") {
-        TraceAd("show", "native", "not simulated");
+        ShowNativeCard();
+    } else if (method == "removeNativeAd") {
+        RemoveNativeCard();
     } else if (method == "initSuccess") {
         if (!entered_ && initSuccessFrame_ < 0) initSuccessFrame_ = Time::frameCount();
     } else {
@@ -83,6 +88,32 @@ bool SimulatedAdNetwork::CallStatic(std::string_view method, std::initializer_li
         return false;
     }
     return true;
+}
+
+void SimulatedAdNetwork::ShowNativeCard() {
+    RemoveNativeCard();
+    // The SDK gets only the size; like the real one it lays its view over the placeholder the game
+    // measured, so the simulation reads that measurement (screen pixels, y from the top).
+    const Vec2 screen = Device::screenSize();
+    const CanvasView view = CanvasView::Letterbox(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    const float x = NativeAd::GetX(), y = NativeAd::GetY(), w = NativeAd::GetWidth(), h = NativeAd::GetHeight();
+    const Vec2 topLeft = view.ToCanvas({x, y});
+    const Vec2 bottomRight = view.ToCanvas({x + w, y + h});
+    const Vec2 size{bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
+    if (size.x <= 0 || size.y <= 0) {
+        TraceAd("show", "native", "failed");
+        return;
+    }
+    nativeCard_ = AdOverlay::OpenNativeCard({(topLeft.x + bottomRight.x) / 2, (topLeft.y + bottomRight.y) / 2}, size);
+    TraceAd("show", "native", "shown");
+}
+
+void SimulatedAdNetwork::RemoveNativeCard() {
+    if (GameObject* card = nativeCard_.get()) {
+        card->engine().Destroy(card);
+        TraceAd("show", "native", "removed");
+    }
+    nativeCard_.reset();
 }
 
 bool SimulatedAdNetwork::CallStaticBool(std::string_view method) {

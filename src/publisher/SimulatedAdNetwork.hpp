@@ -43,6 +43,7 @@ public:
     bool interstitialCached() const { return interstitialCached_; }
     bool videoCached() const { return videoCached_; }
     AdOverlay* overlay() const { return overlay_; }
+    GameObject* nativeCard() const { return nativeCard_.get(); }
 
     void Update() override;
     void OnDestroy() override;
@@ -61,6 +62,8 @@ private:
     void AnswerLoad(AdOverlay::Format format);
     void Show(AdOverlay::Format format);
     void Closed(AdOverlay::Format format, bool watchedToEnd);
+    void ShowNativeCard();
+    void RemoveNativeCard();
     bool Fills();
     void ReadRemoteConfig();
 
@@ -70,6 +73,7 @@ private:
     bool interstitialCached_ = false;
     bool videoCached_ = false;
     AdOverlay* overlay_ = nullptr;
+    Handle<GameObject> nativeCard_;
     int64_t initSuccessFrame_ = -1;
     bool entered_ = false;
     std::optional<std::map<std::string, std::string, std::less<>>> remoteConfig_;

@@ -117,6 +117,8 @@ void VashelSDKAdapter::ShowNative(float x, float y, float width, float height) {
     NorvikAndroidAdManager::Instance().ShowNative(x, y, width, height);
 }
 
+void VashelSDKAdapter::RemoveNative(bool) { NorvikAndroidAdManager::Instance().RemoveNative(); }
+
 void VashelSDKAdapter::RemoveBanner(bool _clean) {
     Log::Info("in VashelSDKAdapter, RemoveBanner , _clean : " + VashelText::Bool(_clean));
 }

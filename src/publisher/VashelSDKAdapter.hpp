@@ -31,7 +31,7 @@ public:
     void ShowBanner() override {}
     void ShowNative(float x, float y, float width, float height) override;
     void RemoveBanner(bool _clean) override;
-    void RemoveNative(bool) override {}
+    void RemoveNative(bool _isClean) override;
     bool IsReadyVideo() override;
     bool IsReadyIntersitial() override;
     bool IsReadyBanner() override { return m_bannerLoaded; }

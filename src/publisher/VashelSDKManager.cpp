@@ -2,6 +2,7 @@
 #include "publisher/VashelSDKManager.hpp"
 
 #include "platform/Log.hpp"
+#include "publisher/NativeAd.hpp"
 #include "publisher/VashelAdManager.hpp"
 #include "publisher/VashelAnalyticsManager.hpp"
 #include "publisher/VashelInterstitialTimer.hpp"
@@ -72,6 +73,11 @@ void VashelSDKManager::ShowOrHideBanner(bool _canShowBanner) {
         VashelAdManager::isCurrCanShowBanner() = false;
         VashelAdManager::Instance().HideBanner(true);
     }
+}
+
+void VashelSDKManager::ShowNative() {
+    if (NativeAd* placeholder = NativeAd::Run().s_instance.get()) placeholder->ShowNativeAd();
+    else Log::Error("s_instance == null ");
 }
 
 void VashelSDKManager::RemoveNative() { VashelAdManager::Instance().HideNative(false); }

@@ -28,6 +28,8 @@ public:
                       std::function<void()> rewardFailedCallback = {});
     // Banners are switched off; this only records what the scene wants.
     void ShowOrHideBanner(bool _canShowBanner);
+    // The current placeholder shows the native advertisement over itself.
+    void ShowNative();
     void RemoveNative();
 
     void LogEventByUmeng(std::string_view _eventSort);

@@ -15,6 +15,7 @@
 #include "platform/SdlPresenter.hpp"
 #include "publisher/AdManager.hpp"
 #include "publisher/AnalyticsManager.hpp"
+#include "publisher/NativeADController.hpp"
 #include "publisher/PublisherSetup.hpp"
 #include "publisher/SDKManager.hpp"
 #include "shell/AnimationSceneManager.hpp"
@@ -112,6 +113,9 @@ GameHooks MakeGameHooks(GameOptions game) {
             return MirvoEditor::GameManager::Instance() && MirvoEditor::GameManager::Instance()->GetGameData().isPrototype;
         };
         SDKManagement::SDKManager::Create();
+        NativeADController::Work2Progress() = [] {
+            return MirvoEditor::GameManager::Instance() ? MirvoEditor::GameManager::Instance()->GetSaveData().Progress() : 0;
+        };
         // Only the title reports start-up to the SDK. A run that begins anywhere else is past it: the
         // save and game data are read now and the SDK enters the game before the first scene starts.
         const std::string first = FirstScene(engine, options, game);
