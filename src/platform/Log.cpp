@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/CrashReport.hpp"
 #include "platform/Trace.hpp"
 
 namespace {
@@ -14,6 +15,7 @@ void Write(const char* level, bool shownByDefault, std::string_view text) {
     if (!quietLog && (shownByDefault || verboseLog))
         std::fprintf(stderr, "[%s] %.*s\n", level, static_cast<int>(text.size()), text.data());
     Trace::Emit("log", {{"level", level}, {"text", text}});
+    CrashReport::Remember(level, text);
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "publisher/NativeAd.hpp"
 #include "publisher/NorvikAndroidAdManager.hpp"
 #include "publisher/SimulatedAdNetwork.hpp"
+#include "publisher/StartupScript.hpp"
 #include "publisher/StaticOnlineParams.hpp"
 #include "publisher/UserAgreementPanel.hpp"
 #include "publisher/VashelAdManager.hpp"
@@ -42,6 +43,7 @@ void RegisterPublisherTypes() {
     ComponentTypes::Register<LocalNotificationManager>();
     ComponentTypes::Register<NativeAd>();
     ComponentTypes::Register<NativeADController>();
+    ComponentTypes::Register<StartupScript>();
 }
 
 void StartPublisherPlatform(std::string_view ads, bool headless, bool startsPastTitle) {

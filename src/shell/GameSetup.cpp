@@ -12,10 +12,12 @@
 #include "platform/DebugConsole.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
 #include "platform/SdlPresenter.hpp"
 #include "publisher/AdManager.hpp"
 #include "publisher/AnalyticsManager.hpp"
 #include "publisher/NativeADController.hpp"
+#include "publisher/StartupScript.hpp"
 #include "publisher/PublisherSetup.hpp"
 #include "publisher/SDKManager.hpp"
 #include "shell/AnimationSceneManager.hpp"
@@ -99,6 +101,10 @@ GameHooks MakeGameHooks(GameOptions game) {
     GameHooks hooks;
     hooks.beforeFirstScene = [game](Engine& engine, const AppOptions& options) {
         if (game.offline) Device::SetReachable(false);
+        // Crash reports from the first frame on, whatever scene the run starts at.
+        GameObject* crashReporting = engine.CreateObject("StartupScript");
+        engine.DontDestroyOnLoad(crashReporting);
+        crashReporting->AddComponent<StartupScript>();
         MirvoEditor::GameManager* manager = MirvoEditor::GameManager::Create(engine, game.levelFile);
         AnalyticsManager::Create();
         SDKManagement::SDKManager::isDevelopmentBuild() = game.dev;

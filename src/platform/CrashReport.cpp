@@ -1,0 +1,151 @@
+// Fatal-signal handlers that write the crash report with async-signal-safe calls only: everything they
+// need (the file's path, the report's head, the last log lines) is prepared in fixed buffers beforehand.
+#include "platform/CrashReport.hpp"
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <system_error>
+
+namespace CrashReport {
+
+namespace {
+
+constexpr size_t kLineBytes = 240;
+constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+
+struct Prepared {
+    char path[4096] = {};
+    char head[2048] = {};
+    std::array<std::array<char, kLineBytes>, kRememberedLines> lines{};
+    std::atomic<unsigned> next{0};  // lines written so far; the oldest kept is next - kRememberedLines
+};
+Prepared prepared;
+std::array<char, 64 * 1024> alternateStack;  // the handler runs here, so a stack overflow still reports
+volatile sig_atomic_t handling = 0;
+
+void Put(int fd, const char* text) {
+    size_t left = std::strlen(text);
+    while (left > 0) {
+        const ssize_t written = ::write(fd, text, left);
+        if (written <= 0) return;
+        text += written;
+        left -= static_cast<size_t>(written);
+    }
+}
+
+void PutNumber(int fd, long value) {
+    char digits[24];
+    int i = sizeof digits - 1;
+    digits[i] = '\0';
+    const bool negative = value < 0;
+    unsigned long n = negative ? static_cast<unsigned long>(-value) : static_cast<unsigned long>(value);
+    do {
+        digits[--i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0 && i > 1);
+    if (negative) digits[--i] = '-';
+    Put(fd, digits + i);
+}
+
+const char* SignalName(int signal) {
+    switch (signal) {
+        case SIGSEGV: return "SIGSEGV (invalid memory access)";
+        case SIGABRT: return "SIGABRT (abort)";
+        case SIGBUS: return "SIGBUS (bus error)";
+        case SIGFPE: return "SIGFPE (arithmetic error)";
+        case SIGILL: return "SIGILL (illegal instruction)";
+        default: return "unknown";
+    }
+}
+
+void OnFatalSignal(int signal) {
+    if (!handling) {
+        handling = 1;
+        const int fd = ::open(prepared.path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            Put(fd, prepared.head);
+            Put(fd, "signal: ");
+            PutNumber(fd, signal);
+            Put(fd, " ");
+            Put(fd, SignalName(signal));
+            Put(fd, "\nbacktrace:\n");
+            void* frames[64];
+            const int count = ::backtrace(frames, 64);
+            ::backtrace_symbols_fd(frames, count, fd);
+            Put(fd, "last log lines:\n");
+            const unsigned written = prepared.next.load(std::memory_order_acquire);
+            const unsigned first = written > kRememberedLines ? written - kRememberedLines : 0;
+            for (unsigned i = first; i < written; ++i) {
+                Put(fd, prepared.lines[i % kRememberedLines].data());
+                Put(fd, "\n");
+            }
+            ::close(fd);
+        }
+    }
+    // Die of the signal as without the handler (the handler was reset on entry).
+    ::raise(signal);
+}
+
+void Copy(char* into, size_t capacity, std::string_view text) {
+    const size_t n = std::min(text.size(), capacity - 1);
+    std::memcpy(into, text.data(), n);
+    into[n] = '\0';
+}
+
+}  // namespace
+
+void Remember(std::string_view level, std::string_view text) {
+    const unsigned index = prepared.next.load(std::memory_order_relaxed);
+    std::array<char, kLineBytes>& line = prepared.lines[index % kRememberedLines];
+    // "[level] text", cut to the line's size, without allocating.
+    size_t at = 0;
+    for (std::string_view piece : {std::string_view("["), level, std::string_view("] "), text}) {
+        const size_t n = std::min(piece.size(), line.size() - 1 - at);
+        std::memcpy(line.data() + at, piece.data(), n);
+        at += n;
+    }
+    line[at] = '\0';
+    prepared.next.store(index + 1, std::memory_order_release);
+}
+
+std::filesystem::path Install(const std::filesystem::path& folder, const std::map<std::string, std::string>& attributes,
+                              std::string_view clientName) {
+    const std::filesystem::path report = folder / kFileName;
+    std::filesystem::path previous;
+    std::error_code ec;
+    if (std::filesystem::exists(report, ec)) {
+        for (int n = 1; n < 10000; ++n) {
+            const std::filesystem::path aside = folder / ("crash-report-" + std::to_string(n) + ".txt");
+            if (std::filesystem::exists(aside, ec)) continue;
+            std::filesystem::rename(report, aside, ec);
+            previous = ec ? report : aside;
+            break;
+        }
+    }
+    Copy(prepared.path, sizeof prepared.path, report.string());
+    std::string head = "crash report of " + std::string(clientName) + "\n";
+    for (const auto& [name, value] : attributes) head += name + ": " + value + "\n";
+    Copy(prepared.head, sizeof prepared.head, head);
+
+    // backtrace() loads its unwinder on first use, which may allocate: done now, not in the handler.
+    void* warmUp[1];
+    ::backtrace(warmUp, 1);
+    stack_t stack{};
+    stack.ss_sp = alternateStack.data();
+    stack.ss_size = alternateStack.size();
+    ::sigaltstack(&stack, nullptr);
+    struct sigaction action {};
+    action.sa_handler = OnFatalSignal;
+    action.sa_flags = SA_ONSTACK | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
+    return previous;
+}
+
+}  // namespace CrashReport
