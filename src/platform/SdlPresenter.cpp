@@ -155,7 +155,10 @@ public:
         if (DebugConsole::enabled() && !overlay_) overlay_ = std::make_unique<DebugOverlay>(window_, target_);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (overlay_ && overlay_->ProcessEvent(e)) continue;
+            if (overlay_ && overlay_->ProcessEvent(e)) {
+                stale_ = true;  // the console opened, closed or took the input
+                continue;
+            }
             switch (e.type) {
                 case SDL_QUIT: return false;
                 case SDL_WINDOWEVENT:
@@ -215,7 +218,9 @@ public:
     // Nothing drawn changed since the last presented frame: the window keeps showing it, and the loop
     // waits for the next frame's time instead of for the display.
     void Present(const Engine& engine) override {
-        if (!stale_ && engine.changeCount() == presentedChange_) {
+        // The console is drawn afresh every frame while it shows.
+        const bool console = overlay_ && DebugConsole::visible();
+        if (!stale_ && !console && engine.changeCount() == presentedChange_) {
             WaitForNextFrame();
             return;
         }
