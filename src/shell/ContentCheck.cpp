@@ -13,6 +13,8 @@
 #include "platform/Resources.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/TimelinePlayer.hpp"
+#include "publisher/GDPRCanvasCreator.hpp"
+#include "publisher/UserAgreementPanel.hpp"
 #include "shell/DataManager.hpp"
 #include "shell/GameDataFile.hpp"
 #include "shell/GameSetup.hpp"
@@ -113,7 +115,36 @@ void CheckLanguageLists(const Engine& scene, const std::string& file, ContentFin
     for (const LanguageImage* image : images) check(*image, image->images.size(), "images");
 }
 
+// Builds a template into `engine` (whose scene its bindings may name); its errors name the template's file.
+void CheckTemplate(Engine& engine, std::string_view path, ContentFindings& findings) {
+    SceneLoader loader(engine);
+    std::string errors;
+    if (loader.ParseTemplate(path, &errors)) loader.InstantiateTemplate(&errors);
+    const std::string file = std::string(path) + ".json";
+    size_t start = 0;
+    while (start < errors.size()) {
+        const size_t end = std::min(errors.find('\n', start), errors.size());
+        if (end > start) AddError(findings, file, "", errors.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// The templates a scene makes when it starts, built into that scene.
+void CheckTemplatesOf(Engine& scene, ContentFindings& findings) {
+    std::vector<GDPRCanvasCreator*> creators;
+    for (GameObject* root : scene.roots()) root->GetComponentsInChildren<GDPRCanvasCreator>(creators, true);
+    for (const GDPRCanvasCreator* creator : creators) CheckTemplate(scene, creator->gdprCanvas, findings);
+}
+
+// The templates the code opens on its own.
+void CheckCodeTemplates(ContentFindings& findings) {
+    Engine scratch;
+    CheckTemplate(scratch, UserAgreementPanel::kTemplatePath, findings);
+    CheckLanguageLists(scratch, std::string(UserAgreementPanel::kTemplatePath) + ".json", findings);
+}
+
 void CheckScenes(ContentFindings& findings) {
+    CheckCodeTemplates(findings);
     std::vector<std::string> scenes;
     std::string error;
     if (!SceneLoader::ReadBuildList(scenes, &error)) {
@@ -128,6 +159,7 @@ void CheckScenes(ContentFindings& findings) {
             Engine scratch;
             loaded = scratch.LoadSceneNow(name, &errors);
             if (loaded) {
+                CheckTemplatesOf(scratch, findings);
                 CheckTimelines(scratch, file, findings);
                 CheckLanguageLists(scratch, file, findings);
             }
