@@ -39,9 +39,11 @@ struct PlayedRoute {
 };
 void PrintTo(const PlayedRoute& c, std::ostream* os) { *os << c.name; }
 
+constexpr int kLevels = 4;
+
 class PlayedRouteTest : public ShellRun, public ::testing::WithParamInterface<PlayedRoute> {};
 
-// N = 3 levels in the shipped game data.
+// kLevels: the number of levels in the shipped game data (Work 2 complete).
 TEST_P(PlayedRouteTest, ReachesTheTablesDestination) {
     const PlayedRoute& c = GetParam();
     std::optional<PrototypeRoot> prototype;
@@ -78,26 +80,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A: the consent continuation.
         PlayedRoute{"A_UnderWay", "GDPRScene", P(1, false), false, kConsentTap, "Load", false, 1},
-        PlayedRoute{"A_Work1Done", "GDPRScene", P(3, true, 24), false, kConsentTap, "StageSelectSelectScene"},
-        PlayedRoute{"A_Work1C23", "GDPRScene", P(3, true, 23), false, kConsentTap, "Stage0", true},
-        PlayedRoute{"A_Work1C4", "GDPRScene", P(3, true, 4), false, kConsentTap, "Stage5", true},
+        PlayedRoute{"A_Work1Done", "GDPRScene", P(kLevels, true, 24), false, kConsentTap, "StageSelectSelectScene"},
+        PlayedRoute{"A_Work1C23", "GDPRScene", P(kLevels, true, 23), false, kConsentTap, "Stage0", true},
+        PlayedRoute{"A_Work1C4", "GDPRScene", P(kLevels, true, 4), false, kConsentTap, "Stage5", true},
         // B: the Work 1 title, the first scene.
         PlayedRoute{"B_UnderWay", "", P(2, false), false, kWork1Title, "Load", false, 2},
         PlayedRoute{"B_FreshOpening", "", P(0, false), false, kWork1Title, "Work2Opening"},
-        PlayedRoute{"B_Work1Done", "", P(3, true, 24), false, kWork1Title, "StageSelectSelectScene"},
-        PlayedRoute{"B_Work1C23", "", P(3, true, 23), false, kWork1Title, "Stage24", true},
+        PlayedRoute{"B_Work1Done", "", P(kLevels, true, 24), false, kWork1Title, "StageSelectSelectScene"},
+        PlayedRoute{"B_Work1C23", "", P(kLevels, true, 23), false, kWork1Title, "Stage24", true},
         // C: the Work 2 title.
         PlayedRoute{"C_WatchedUnderWay", "TitleScene", P(1, true), false, kWork2TitleTap, "Load", false, 1},
         PlayedRoute{"C_PrototypeUnderWay", "TitleScene", P(0, false), true, kWork2TitleTap, "Load", false, 0},
-        PlayedRoute{"C_WatchedComplete", "TitleScene", P(3, true), false, kWork2TitleTap, "Select"},
-        PlayedRoute{"C_PrototypeComplete", "TitleScene", P(3, false), true, kWork2TitleTap, "Select"},
+        PlayedRoute{"C_WatchedComplete", "TitleScene", P(kLevels, true), false, kWork2TitleTap, "Select"},
+        PlayedRoute{"C_PrototypeComplete", "TitleScene", P(kLevels, false), true, kWork2TitleTap, "Select"},
         PlayedRoute{"C_NotWatched", "TitleScene", P(1, false), false, kWork2TitleTap, "Work2Opening"},
         // D: the work select.
-        PlayedRoute{"D_Work1FirstOpen", "StageSelectSelectScene", P(3, true, 0), false, kWork1Button, "Opening", true},
-        PlayedRoute{"D_Work1Done", "StageSelectSelectScene", P(3, true, 24, 1), false, kWork1Button, "StageSelect", true},
-        PlayedRoute{"D_Work1C23", "StageSelectSelectScene", P(3, true, 23, 1), false, kWork1Button, "Stage0", true},
+        PlayedRoute{"D_Work1FirstOpen", "StageSelectSelectScene", P(kLevels, true, 0), false, kWork1Button, "Opening", true},
+        PlayedRoute{"D_Work1Done", "StageSelectSelectScene", P(kLevels, true, 24, 1), false, kWork1Button, "StageSelect", true},
+        PlayedRoute{"D_Work1C23", "StageSelectSelectScene", P(kLevels, true, 23, 1), false, kWork1Button, "Stage0", true},
         PlayedRoute{"D_Work1C2", "StageSelectSelectScene", P(0, true, 2, 1), false, kWork1Button, "Stage3", true},
-        PlayedRoute{"D_Work2Complete", "StageSelectSelectScene", P(3, true), false, kWork2Button, "Select"},
+        PlayedRoute{"D_Work2Complete", "StageSelectSelectScene", P(kLevels, true), false, kWork2Button, "Select"},
         PlayedRoute{"D_Work2UnderWay", "StageSelectSelectScene", P(2, true), false, kWork2Button, "Load", false, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -109,7 +111,7 @@ TEST_F(ShellRun, WorkSelectLocksWork1UntilWork2IsCompleteOrAStageIsCleared) {
     };
     const Case cases[] = {{"fresh", P(0, true, 0), false},
                           {"Work 2 under way", P(2, true), false},
-                          {"Work 2 complete", P(3, true), true},
+                          {"Work 2 complete", P(kLevels, true), true},
                           {"a Work 1 stage cleared", P(0, true, 1), true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,7 +136,7 @@ TEST_F(ShellRun, WorkSelectLocksWork1UntilWork2IsCompleteOrAStageIsCleared) {
 }
 
 TEST_F(ShellRun, WorkSelectRemembersTheWorkAndStoresFirstOpenOnce) {
-    Start("StageSelectSelectScene", P(3, true, 0));
+    Start("StageSelectSelectScene", P(kLevels, true, 0));
     ASSERT_EQ(Play(kWork1Button), "");
     EXPECT_EQ(StageSelectSelectManager::WorkNumber(), WorkNumber::work1);
     EXPECT_EQ(SettingsStore::Current().GetInt("FirstOpen"), 1);
@@ -253,7 +255,7 @@ TEST_F(ShellRun, RunsThatSkipTheTitleStartAtTheRoutesLevelAndCountItsStart) {
         int levelNumber;
         const char* stageLevel;
     };
-    const Case cases[] = {{"Game", 1, 1, "2"}, {"Load", 2, 2, "3"}, {"Game", 3, 2, "3"}};
+    const Case cases[] = {{"Game", 1, 1, "2"}, {"Load", 2, 2, "3"}, {"Game", kLevels, kLevels - 1, "4"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " at progress " + std::to_string(c.progress));
         NextRun next;

@@ -1,5 +1,5 @@
 // The Work 2 level scene "Game" played headless through taps and drags at screen points, as a player
-// would, with the sample levels under assets/levels.
+// would, with the small fixture levels under tests/e2e/fixtures (a resource root laid out like assets/).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,6 +42,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const fs::path kFixtures = fs::path(GAME_SOURCE_DIR) / "tests/e2e/fixtures";
+
 // Both tutorials already completed, so a level plays without overlays.
 constexpr const char* kTutorialsDone =
     R"({"_isFirstTime":true,"_isOpeningWatch":true,"_isTutorialWatch":true,"_isTutorial2Watch":true,)"
@@ -67,8 +69,9 @@ protected:
         options.headless = true;
         GameOptions game;
         game.ads = ads;
-        game.levelFile = fs::path(GAME_SOURCE_DIR) / "assets/levels" / (level + ".json");
+        game.levelFile = kFixtures / "levels" / (level + ".json");
         MakeGameHooks(game).beforeFirstScene(engine, options);
+        Resources::Get().AddRootFront(kFixtures);  // the chain's later parts are found as "LevelDatas/…"
         std::string errors;
         ASSERT_TRUE(engine.LoadSceneNow("Game", &errors)) << errors;
     }
@@ -288,7 +291,7 @@ TEST_F(GameSceneTest, EveryLanguageFillsTheLevelScreen) {
         AppOptions options;
         options.headless = true;
         GameOptions game;
-        game.levelFile = fs::path(GAME_SOURCE_DIR) / "assets/levels/w2_disguise.json";
+        game.levelFile = kFixtures / "levels/w2_disguise.json";
         MakeGameHooks(game).beforeFirstScene(local, options);
         ASSERT_TRUE(local.LoadSceneNow("Game"));
         local.Frame(1 / 60.f);
@@ -308,7 +311,7 @@ TEST(GameLevelProgramTest, HeadlessPlayOfALevelFileWritesTheTrace) {
                                   << "\n";
     const std::string command = std::string(GAME_BINARY_DIR) + "/game --headless --lang ja --data-dir " +
                                 (dir / "data").string() + " --level-file " + GAME_SOURCE_DIR +
-                                "/assets/levels/w2_disguise.json --play " + (dir / "s.play").string() + " --trace " +
+                                "/tests/e2e/fixtures/levels/w2_disguise.json --play " + (dir / "s.play").string() + " --trace " +
                                 (dir / "t.jsonl").string() + " 2>" + (dir / "err.txt").string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream trace(dir / "t.jsonl");

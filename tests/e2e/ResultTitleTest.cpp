@@ -75,7 +75,7 @@ TEST_F(ResultTitleTest, EveryTitleSitsCentredInsideItsRibbon) {
     AppOptions options;
     options.headless = true;
     GameOptions game;
-    game.levelFile = fs::path(GAME_SOURCE_DIR) / "assets/levels/w2_coffee.json";
+    game.levelFile = fs::path(GAME_SOURCE_DIR) / "tests/e2e/fixtures/levels/w2_coffee.json";
     std::string error;
     auto presenter = CreateSdlPresenter(options, &error);
     ASSERT_TRUE(presenter) << error;

@@ -84,7 +84,7 @@ protected:
 TEST_F(SelectSceneTest, FirstLevelThroughTheLoadingScreenAndBackWithItsBadge) {
     Start();
     EXPECT_EQ(Play("select_first_level_and_back.play", "to-level"), "");
-    EXPECT_EQ(Resources::Get().LoadImage("Work2/Select/stage_coffee"),
+    EXPECT_EQ(Resources::Get().LoadImage("Work2/Select/stage01"),
               GameManager::Instance()->GetGameData().levelDatas[0]._stageSelectImage);
     EXPECT_EQ(Play("select_first_level_and_back.play", "clear"), "");
     EXPECT_EQ(Play("select_first_level_and_back.play", "back"), "");

@@ -1,0 +1,124 @@
+// The game's Work 2 levels played headless by their play scripts in tests/e2e/levels: every level of the
+// game data is cleared by "<level>.clear.play" and failed by "<level>.fail.play", each from its own start, and
+// the whole list is played in order from a fresh save, tutorials included, as a new player would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "e2e/RunScript.hpp"
+#include "level/LevelManager.hpp"
+#include "platform/App.hpp"
+#include "platform/DataFolder.hpp"
+#include "platform/Device.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Log.hpp"
+#include "platform/RunState.hpp"
+#include "platform/Trace.hpp"
+#include "publisher/AnalyticsJournal.hpp"
+#include "shell/GameManager.hpp"
+#include "shell/GameSetup.hpp"
+#include "shell/TempDataFolder.hpp"
+
+namespace MirvoEditor {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = GAME_SOURCE_DIR;
+const fs::path kScripts = kSource / "tests/e2e/levels";
+
+constexpr const char* kTutorialsDone =
+    R"({"_isFirstTime":true,"_isOpeningWatch":true,"_isTutorialWatch":true,"_isTutorial2Watch":true,)"
+    R"("_isSt15EndingWatch":false,"_isSt30OpeningWatch":false,"_isSt30EndingWatch":false,"_isSoundEnabled":true,"_progress":0})";
+
+// The level names of the game data's list, in play order ("LevelDatas/w2_01_coffee" gives "w2_01_coffee").
+std::vector<std::string> GameLevels() {
+    std::ifstream file(kSource / "assets/gamedata.json");
+    const auto data = nlohmann::json::parse(file);
+    std::vector<std::string> names;
+    for (const auto& path : data["levelDatas"]) names.push_back(path.get<std::string>().substr(std::string("LevelDatas/").size()));
+    return names;
+}
+
+std::string Script(const std::string& level, const std::string& ending) {
+    return ReadFile(kScripts / (level + "." + ending + ".play")).value_or("missing " + level + "." + ending + ".play");
+}
+
+class LevelPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGameTypes();
+        Log::SetQuiet(true);
+        Device::SetLanguageOverride("en");
+        Trace::StartRecording();
+    }
+    void TearDown() override {
+        Trace::StopRecording();
+        AnalyticsJournal::Close();
+        Log::SetQuiet(false);
+    }
+    // The game as a player starts it, at the level with list index `index`.
+    void StartAt(int index, const char* save) {
+        if (save) std::ofstream(folder.path() / "SaveData") << save;
+        AppOptions options;
+        options.headless = true;
+        GameOptions game;
+        game.ads = "nofill";  // no interstitial covers the result windows
+        MakeGameHooks(game).beforeFirstScene(engine, options);
+        LevelManager::LevelNumber() = index;
+        std::string errors;
+        ASSERT_TRUE(engine.LoadSceneNow("Game", &errors)) << errors;
+    }
+    std::string Play(const std::string& text, const std::string& file) { return RunScript(engine, text, file, 60 * 90); }
+
+    RunState run;
+    TempDataFolder folder;
+    Engine engine;
+};
+
+class EveryLevel : public LevelPlay, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryLevel, ClearsByItsClearScriptAndFailsByItsFailScript) {
+    const std::vector<std::string> levels = GameLevels();
+    const int index = static_cast<int>(std::find(levels.begin(), levels.end(), GetParam()) - levels.begin());
+    for (const char* ending : {"clear", "fail"}) {
+        SCOPED_TRACE(ending);
+        StartAt(index, kTutorialsDone);
+        EXPECT_EQ(Play(Script(GetParam(), ending), GetParam() + "." + ending + ".play"), "");
+        EXPECT_EQ(GameManager::Instance()->GetSaveData().Progress(), ending == std::string("clear") ? index + 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameData, EveryLevel, ::testing::ValuesIn(GameLevels()),
+                         [](const auto& info) { return info.param; });
+
+// A new player: the first two levels show their tutorials, each clear's next button leads to the next level.
+TEST_F(LevelPlay, AllLevelsInOrderFromAFreshSave) {
+    StartAt(0, nullptr);
+    const std::vector<std::string> levels = GameLevels();
+    // The first visit of level 1 and 2 with their overlays; every overlay closes with a tap.
+    const std::string firstVisit[] = {
+        "frames 2\nwait 0.6\nexpect-active Tutorial_1 true\ntap 0,0\ntap Button_R\nwait 0.5\nexpect-active Tutorial_2 true\n"
+        "tap 0,0\ntap CoffeeMaker\nwait 0.6\ntap Canvas/UI/Window_GetItem/Button_Close\nwait 1.6\n"
+        "expect-active Tutorial_3 true\ntap 0,0\ndrag Coffee Boss\nwait 5\nexpect-active Image_GameClear true\n",
+        "wait 1\ntap CoatRack\nwait 0.6\ntap Canvas/UI/Window_GetItem/Button_Close\nwait 1.6\nexpect-active Tutorial_4 true\n"
+        "tap 0,0\ndrag Coat Player\nwait 0.5\ntap Button_R\nwait 0.5\ntap ExitDoor\nwait 3\nexpect-active Image_GameClear true\n",
+    };
+    for (size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE(levels[i]);
+        ASSERT_EQ(Play("wait-scene Game 5\n", "next"), "");
+        const std::string script = i < 2 ? firstVisit[i] : Script(levels[i], "clear");
+        ASSERT_EQ(Play(script, levels[i] + ".clear.play"), "");
+        EXPECT_EQ(GameManager::Instance()->GetSaveData().Progress(), static_cast<int>(i) + 1);
+        if (i + 1 < levels.size()) {
+            ASSERT_EQ(Play("tap Canvas/UI/Window_GameClear/Button_Next\nwait-scene Load 3\n", "next"), "");
+        }
+    }
+    EXPECT_TRUE(GameManager::Instance()->GetSaveData().IsTutorialWatch());
+    EXPECT_TRUE(GameManager::Instance()->GetSaveData().IsTutorial2Watch());
+}
+
+}  // namespace
+}  // namespace MirvoEditor
