@@ -1,0 +1,99 @@
+# Level 11, first part: a stapled report buries the boss in reading; the door leads to the corridor
+# (w2_11b_corridor), where a guard watches the stairs and only the cleaning crew gets by.
+from levelkit import *
+
+L = Level("w2_11_report", 11, "Work2/bg_office", "Work2/Select/stage11")
+L.player("Work2/worker_stand")
+L.item("Paper", "Work2/Item/paper")
+L.item("Stapler", "Work2/Item/stapler")
+L.item("Report", "Work2/Item/report")
+
+WRONG = [sound("question")]
+L.obj("Desk", -330, -210,
+      State("Work2/desk_drawer", tap=[get("Stapler"), state("Desk", 1), sound("open")],
+            drops={"Paper": WRONG, "Report": WRONG, "Stapler": WRONG}),
+      State("Work2/desk_drawer_open", tap=WRONG,
+            drops={"Paper": [if_item("Stapler", [combine("Report", "Paper", "Stapler"), sound("set")], [sound("question")])],
+                   "Report": WRONG, "Stapler": WRONG}), layer=6)
+L.obj("Colleague", -190, -210,
+      State("Work2/colleague", tap=[sound("question"), state("Colleague", 1), wait(0.8), state("Colleague", 0)],
+            drops={"Paper": WRONG, "Report": WRONG, "Stapler": WRONG}),
+      State("Work2/colleague_surprised"), layer=5)
+L.obj("Copier", 300, -210,
+      State("Work2/copier", tap=[sound("typing"), wait(0.6), get("Paper"), state("Copier", 1)],
+            drops={"Paper": WRONG, "Report": WRONG, "Stapler": WRONG}),
+      State("Work2/copier", tap=WRONG, drops={"Paper": WRONG, "Report": WRONG, "Stapler": WRONG}), layer=4)
+L.obj("Boss", 480, -210,
+      State("Work2/boss_desk_work", tap=[sound("question"), state("Boss", 3), wait(0.8), state("Boss", 0)],
+            drops={"Paper": [sound("question"), state("Boss", 3), wait(0.8), state("Boss", 0)],
+                   "Stapler": [sound("question"), state("Boss", 3), wait(0.8), state("Boss", 0)],
+                   "Report": [remove("Report"), sound("paper"), state("Boss", 1)]}),
+      State("Work2/boss_sit_desk_read", tap=[sound("paper")]),
+      State("Work2/boss_desk_angry"),
+      State("Work2/boss_sit_desk_look_away"), layer=5)
+L.obj("ExitDoor", 655, -210,
+      State("Work2/exit_door",
+            tap=[if_state("Boss", 1,
+                          [fix_screen(), hide_player(), state("ExitDoor", 1), sound("doorOpen"), show("Runner"),
+                           move_by("Runner", 100, 0, 0.8), wait(0.6), fade_out(0.8), wait(0.9), stage("w2_11b_corridor")],
+                          [hide_player(), show("Caught"), state("ExitDoor", 1), sound("bossAwake"), state("Boss", 2),
+                           shake(), wait(1.0), fail("Work2/Result/fail11")])]),
+      State("Work2/exit_door_open"), layer=3)
+L.obj("Runner", 545, -220, State("Work2/worker_sneak"), shown=False, layer=2)
+L.obj("Caught", 545, -220, State("Work2/worker_caught"), shown=False, layer=2)
+
+HINTS = {
+    "ja": "部長は書類を渡されると読みふけるタイプ。コピーした紙をきちんと綴じて、報告書に仕上げよう。廊下に出たら掃除の人に注目。",
+    "en": "Hand the boss a document and he'll read every word. Make a proper report out of a fresh copy. Out in the corridor, watch the cleaning crew.",
+    "zh-Hans": "部长一拿到文件就会埋头细读。把复印的纸好好订起来，做成一份报告吧。到了走廊，留意一下清洁工。",
+    "zh-Hant": "經理一拿到文件就會埋頭細讀。把影印的紙好好釘起來，做成一份報告吧。到了走廊，留意一下清潔人員。",
+    "ko": "부장님은 서류를 받으면 푹 빠져서 읽는 타입이에요. 복사한 종이를 잘 철해서 보고서를 만들어요. 복도에 나가면 청소하시는 분을 눈여겨보세요.",
+}
+ANSWERS = {
+    "ja": "机の引き出しからホッチキス、コピー機から紙を取り、紙を机にドラッグして報告書を作る。報告書を部長に渡して、読んでいるうちにドアへ。廊下では清掃カートのエプロンを乙田に着せて、階段をタップ！",
+    "en": "Get the stapler from the desk drawer and a copy from the copier, drag the paper onto the desk to staple a report, give it to the boss and go while he reads. In the corridor, put on the apron from the cleaning cart and tap the stairs.",
+    "zh-Hans": "从桌子抽屉拿订书机，从复印机拿纸，把纸拖到桌上订成报告。把报告交给部长，趁他看的时候走出门。到了走廊，把清洁推车上的围裙给小欧穿上，再点击楼梯！",
+    "zh-Hant": "從桌子抽屜拿釘書機，從影印機拿紙，把紙拖到桌上釘成報告。把報告交給經理，趁他在看的時候出門。到了走廊，把清潔推車上的圍裙給阿歐穿上，再點樓梯！",
+    "ko": "책상 서랍에서 스테이플러를, 복사기에서 종이를 얻고 종이를 책상에 끌어다 놓아 보고서를 만드세요. 보고서를 부장님께 드리고 읽는 동안 문으로! 복도에서는 청소 카트의 앞치마를 오 대리에게 입히고 계단을 터치!",
+}
+L.texts(HINTS, ANSWERS)
+L.write()
+
+# ---- the corridor ----
+C = Level("w2_11b_corridor", 11, "Work2/bg_corridor", "Work2/Select/stage11")
+C.player("Work2/worker_stand")
+C.player("Work2/worker_cleaner", worn_item="Apron", change_sound="clothe")
+C.item("Apron", "Work2/Item/apron", disposable=True)
+C.start = [hide_player(), fade_in(0.8), wait(0.8), show_player()]
+C.obj("Elevator", -330, -210,
+      State("Work2/elevator", tap=[sound("ex"), shake()]), layer=7)
+C.obj("CleanCart", -200, -210,
+      State("Work2/cleaning_cart", tap=[get("Apron"), state("CleanCart", 1), sound("clothe")]),
+      State("Work2/cleaning_cart_empty", tap=[sound("question")]), layer=5)
+C.obj("Guard", 400, -210,
+      State("Work2/guard_stand", tap=[sound("question"), state("Guard", 1), wait(0.8), state("Guard", 0)]),
+      State("Work2/guard_stop"), layer=5)
+C.obj("Stairs", 600, -210,
+      State("Work2/stairs_door",
+            tap=[if_player(1,
+                           [fix_screen(), hide_player(), show("Sweeper"), sound("grass"), move_by("Sweeper", 90, 0, 1.0),
+                            wait(0.6), state("Stairs", 1), wait(0.6), clear("Work2/Result/clear11")],
+                           [hide_player(), show("Caught"), sound("policeStop"), state("Guard", 1), shake(), wait(1.0),
+                            fail("Work2/Result/fail11b")])]),
+      State("Work2/stairs_door_open"), layer=6)
+C.obj("Sweeper", 480, -220, State("Work2/worker_cleaner"), shown=False, layer=3)
+C.obj("Caught", 500, -220, State("Work2/worker_caught"), shown=False, layer=3)
+C.texts({
+    "ja": "警備員が階段を見張っている。エレベーターは止まっているし…。警備員が気にしない人といえば？",
+    "en": "A guard watches the stairs and the lift is switched off. Who's the one person a guard never looks at twice?",
+    "zh-Hans": "保安守着楼梯，电梯也停了……有谁是保安根本不会多看一眼的？",
+    "zh-Hant": "警衛守著樓梯，電梯也停了……有誰是警衛根本不會多看一眼的？",
+    "ko": "경비원이 계단을 지키고 있고 엘리베이터는 멈춰 있어요… 경비원이 신경 쓰지 않는 사람이라면?",
+}, {
+    "ja": "清掃カートをタップしてエプロンを取り、乙田にドラッグして着る。清掃員になりきって右の階段をタップ！",
+    "en": "Tap the cleaning cart for an apron and drag it onto Otis. Dressed as the cleaner, tap the stairs on the right.",
+    "zh-Hans": "点击清洁推车拿到围裙，拖到小欧身上穿好。扮成清洁工，点击右边的楼梯！",
+    "zh-Hant": "點一下清潔推車拿到圍裙，拖到阿歐身上穿好。扮成清潔人員，點右邊的樓梯！",
+    "ko": "청소 카트를 터치해 앞치마를 얻고 오 대리에게 끌어다 놓아 입히세요. 청소부인 척 오른쪽 계단을 터치!",
+})
+C.write()
