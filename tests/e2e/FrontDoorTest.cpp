@@ -39,7 +39,7 @@ struct PlayedRoute {
 };
 void PrintTo(const PlayedRoute& c, std::ostream* os) { *os << c.name; }
 
-constexpr int kLevels = 11;
+constexpr int kLevels = 15;
 
 class PlayedRouteTest : public ShellRun, public ::testing::WithParamInterface<PlayedRoute> {};
 
@@ -255,7 +255,7 @@ TEST_F(ShellRun, RunsThatSkipTheTitleStartAtTheRoutesLevelAndCountItsStart) {
         int levelNumber;
         const char* stageLevel;
     };
-    const Case cases[] = {{"Game", 1, 1, "2"}, {"Load", 2, 2, "3"}, {"Game", kLevels, kLevels - 1, "11"}};
+    const Case cases[] = {{"Game", 1, 1, "2"}, {"Load", 2, 2, "3"}, {"Game", kLevels, kLevels - 1, "15"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " at progress " + std::to_string(c.progress));
         NextRun next;

@@ -78,21 +78,29 @@ protected:
     Engine engine;
 };
 
-class EveryLevel : public LevelPlay, public ::testing::WithParamInterface<std::string> {};
-
-TEST_P(EveryLevel, ClearsByItsClearScriptAndFailsByItsFailScript) {
+// One test over the whole list (read when the test runs), so a level added to the game data is played at once.
+TEST_F(LevelPlay, EveryLevelClearsByItsClearScriptAndFailsByItsFailScript) {
     const std::vector<std::string> levels = GameLevels();
-    const int index = static_cast<int>(std::find(levels.begin(), levels.end(), GetParam()) - levels.begin());
-    for (const char* ending : {"clear", "fail"}) {
-        SCOPED_TRACE(ending);
-        StartAt(index, kTutorialsDone);
-        EXPECT_EQ(Play(Script(GetParam(), ending), GetParam() + "." + ending + ".play"), "");
-        EXPECT_EQ(GameManager::Instance()->GetSaveData().Progress(), ending == std::string("clear") ? index + 1 : 0);
+    for (size_t index = 0; index < levels.size(); ++index) {
+        for (const char* ending : {"clear", "fail"}) {
+            SCOPED_TRACE(levels[index] + "." + ending + ".play");
+            RunState visit;  // each play is a run of its own
+            TempDataFolder data;
+            Engine level;
+            std::ofstream(data.path() / "SaveData") << kTutorialsDone;
+            AppOptions options;
+            options.headless = true;
+            GameOptions game;
+            game.ads = "nofill";
+            MakeGameHooks(game).beforeFirstScene(level, options);
+            LevelManager::LevelNumber() = static_cast<int>(index);
+            ASSERT_TRUE(level.LoadSceneNow("Game"));
+            EXPECT_EQ(RunScript(level, Script(levels[index], ending), levels[index] + "." + ending + ".play", 60 * 90), "");
+            EXPECT_EQ(GameManager::Instance()->GetSaveData().Progress(),
+                      ending == std::string("clear") ? static_cast<int>(index) + 1 : 0);
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(GameData, EveryLevel, ::testing::ValuesIn(GameLevels()),
-                         [](const auto& info) { return info.param; });
 
 // A new player: the first two levels show their tutorials, each clear's next button leads to the next level.
 TEST_F(LevelPlay, AllLevelsInOrderFromAFreshSave) {

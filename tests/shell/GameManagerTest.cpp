@@ -57,7 +57,7 @@ TEST_F(GameManagerTest, CreateMakesASurvivingObjectThatStartsOnTheFirstFrame) {
 
     engine.Frame(1 / 60.f);
     EXPECT_TRUE(GameManager::Instance()->isInitialized);
-    EXPECT_EQ(GameManager::Instance()->GetGameData().levelCount(), 11) << "the game data's levels";
+    EXPECT_EQ(GameManager::Instance()->GetGameData().levelCount(), 15) << "the game data's levels";
     EXPECT_EQ(GameManager::Instance()->tipNum, 0);
 
     std::string errors;
