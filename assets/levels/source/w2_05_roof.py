@@ -38,11 +38,11 @@ HINTS = {
     "ko": "출구는 부장님이 지키고 있어요. 밖으로 나갈 다른 길은 없을까요? 먼저 내 자리 쪽을 뒤져 보세요.",
 }
 ANSWERS = {
-    "ja": "左の部屋の観葉植物をタップすると鉢から鍵が出てくる。鍵を屋上へのドアにドラッグして開け、ドアをタップ。屋上では風船屋台をタップして風船を取り、手すりにドラッグ！",
-    "en": "Tap the plant in the left room: a key turns up in the pot. Drag it onto the roof door, tap the door and climb up. On the roof, tap the balloon cart and drag the balloons onto the railing.",
-    "zh-Hans": "点击左边房间的盆栽，花盆里有把钥匙。把钥匙拖到通往天台的门上打开，再点击门。到了天台，点击气球摊拿到气球，拖到栏杆上！",
-    "zh-Hant": "點一下左邊房間的盆栽，花盆裡藏著鑰匙。把鑰匙拖到通往頂樓的門上打開，再點門。到了頂樓，點氣球攤拿到氣球，拖到欄杆上！",
-    "ko": "왼쪽 방의 화분을 터치하면 열쇠가 나와요. 열쇠를 옥상 문에 끌어다 놓아 열고 문을 터치하세요. 옥상에서는 풍선 가판대를 터치해 풍선을 얻고 난간에 끌어다 놓으세요!",
+    "ja": "左の部屋の観葉植物をタップすると、鉢の中から鍵が出てくる。鍵を屋上へのドアにドラッグして開け、ドアをタップして階段を上ろう！",
+    "en": "Tap the plant in the left room: a key turns up in the pot. Drag it onto the roof door to unlock it, then tap the door and climb the stairs.",
+    "zh-Hans": "点击左边房间的盆栽，花盆里藏着一把钥匙。把钥匙拖到通往天台的门上打开，再点击门爬上楼梯！",
+    "zh-Hant": "點一下左邊房間的盆栽，花盆裡藏著一把鑰匙。把鑰匙拖到通往頂樓的門上打開，再點門爬上樓梯！",
+    "ko": "왼쪽 방의 화분을 터치하면 화분 속에서 열쇠가 나와요. 열쇠를 옥상 문에 끌어다 놓아 열고, 문을 터치해 계단을 올라가세요!",
 }
 L.texts(HINTS, ANSWERS)
 L.write()

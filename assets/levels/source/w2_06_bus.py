@@ -44,7 +44,7 @@ L.texts(
     },
     answers={
         "ja": "ベンチをタップして下に落ちている小銭を拾い、右の自販機にドラッグしてジュースを買う。ジュースを部長に渡すと後ろを向いて飲みはじめるので、そのすきにバスをタップ！",
-        "en": "Tap the bench to find a coin under it and drag it onto the vending machine on the right for a juice. Give the juice to the boss: he turns round to drink it, and you tap the bus.",
+        "en": "Tap the bench for the coin under it and drag it onto the vending machine for a juice. Give the juice to the boss: he turns round to drink it. Now tap the bus!",
         "zh-Hans": "点击长椅，捡起下面的硬币，拖到右边的自动售货机买一瓶果汁。把果汁递给部长，他会转过身去喝，趁这时点击公交车！",
         "zh-Hant": "點一下長椅，撿起底下的硬幣，拖到右邊的自動販賣機買一瓶果汁。把果汁拿給經理，他會轉過身去喝，趁這時點公車！",
         "ko": "벤치를 터치해 밑에 떨어진 동전을 줍고, 오른쪽 자판기에 끌어다 놓아 주스를 사세요. 주스를 부장님께 드리면 돌아서서 마시니까 그 틈에 버스를 터치!",

@@ -56,10 +56,10 @@ L.texts(
         "ko": "부장님이 지켜보는 동안은 못 나가요. 사무실을 통째로 깜깜하게 만든다면…? 두꺼비집 열쇠는 누가 갖고 있을까요?",
     },
     answers={
-        "ja": "右の部屋のコーヒーメーカーでコーヒーを取り、左の部屋の同僚にドラッグ。同僚が席を離れたら机の引き出しから鍵を取り、ブレーカーにドラッグ。ブレーカーをタップして電気を消し、真っ暗なうちにドアをタップ！",
-        "en": "Take a coffee from the machine in the right room and drag it onto the colleague on the left. When he leaves his desk, tap it for the key, drag the key onto the breaker box, tap the breaker to kill the lights, then tap the door in the dark.",
+        "ja": "右の部屋のコーヒーを左の同僚にドラッグ。同僚が席を離れたら机から鍵を取り、ブレーカーにドラッグ。ブレーカーをタップして電気を消し、暗いうちにドアをタップ！",
+        "en": "Give a coffee from the right room to the colleague. Once he leaves, take the key from his desk, drag it onto the breaker box and tap the box. Lights out: tap the door!",
         "zh-Hans": "从右边房间的咖啡机拿一杯咖啡，拖给左边的同事。同事离开座位后，点击他的桌子拿到钥匙，拖到配电箱上，再点击配电箱关灯，趁着一片漆黑点击门！",
         "zh-Hant": "從右邊房間的咖啡機拿一杯咖啡，拖給左邊的同事。同事離開座位後，點他的桌子拿到鑰匙，拖到配電箱上，再點配電箱關燈，趁著一片漆黑點門！",
-        "ko": "오른쪽 방의 커피 메이커에서 커피를 받아 왼쪽 동료에게 끌어다 놓으세요. 동료가 자리를 비우면 책상 서랍에서 열쇠를 꺼내 두꺼비집에 끌어다 놓고, 두꺼비집을 터치해 불을 끈 뒤 깜깜할 때 문을 터치!",
+        "ko": "오른쪽 방의 커피를 왼쪽 동료에게 주세요. 동료가 자리를 비우면 책상에서 열쇠를 꺼내 두꺼비집에 끌어다 놓고 터치해 불을 끄세요. 깜깜할 때 문을 터치!",
     })
 L.write()

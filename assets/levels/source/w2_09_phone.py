@@ -53,7 +53,7 @@ L.texts(
     },
     answers={
         "ja": "左の部屋のコルクボードをタップしてメモを取り、机の電話にドラッグ。部長が電話に出たら、ほかには何も触らずにすぐ右のドアをタップ！",
-        "en": "Tap the cork board in the left room for the memo and drag it onto the desk phone. The moment the boss picks up, go straight to the door on the right and tap it. Touch nothing else on the way!",
+        "en": "Take the memo from the cork board on the left and drag it onto the desk phone. As soon as the boss answers, tap the door on the right. Touch nothing else!",
         "zh-Hans": "点击左边房间的软木板拿到便条，拖到桌上的电话上。部长一接起电话，什么都别碰，马上点击右边的门！",
         "zh-Hant": "點一下左邊房間的軟木板拿到便條，拖到桌上的電話上。經理一接起電話，什麼都別碰，馬上點右邊的門！",
         "ko": "왼쪽 방의 코르크 보드를 터치해 메모를 얻고 책상 위 전화기에 끌어다 놓으세요. 부장님이 전화를 받으면 아무것도 건드리지 말고 바로 오른쪽 문을 터치!",

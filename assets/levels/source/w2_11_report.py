@@ -50,11 +50,11 @@ HINTS = {
     "ko": "부장님은 서류를 받으면 푹 빠져서 읽는 타입이에요. 복사한 종이를 잘 철해서 보고서를 만들어요. 복도에 나가면 청소하시는 분을 눈여겨보세요.",
 }
 ANSWERS = {
-    "ja": "机の引き出しからホッチキス、コピー機から紙を取り、紙を机にドラッグして報告書を作る。報告書を部長に渡して、読んでいるうちにドアへ。廊下では清掃カートのエプロンを乙田に着せて、階段をタップ！",
-    "en": "Get the stapler from the desk drawer and a copy from the copier, drag the paper onto the desk to staple a report, give it to the boss and go while he reads. In the corridor, put on the apron from the cleaning cart and tap the stairs.",
-    "zh-Hans": "从桌子抽屉拿订书机，从复印机拿纸，把纸拖到桌上订成报告。把报告交给部长，趁他看的时候走出门。到了走廊，把清洁推车上的围裙给小欧穿上，再点击楼梯！",
-    "zh-Hant": "從桌子抽屜拿釘書機，從影印機拿紙，把紙拖到桌上釘成報告。把報告交給經理，趁他在看的時候出門。到了走廊，把清潔推車上的圍裙給阿歐穿上，再點樓梯！",
-    "ko": "책상 서랍에서 스테이플러를, 복사기에서 종이를 얻고 종이를 책상에 끌어다 놓아 보고서를 만드세요. 보고서를 부장님께 드리고 읽는 동안 문으로! 복도에서는 청소 카트의 앞치마를 오 대리에게 입히고 계단을 터치!",
+    "ja": "机の引き出しからホッチキス、コピー機から紙を取り、紙を机にドラッグして報告書に。報告書を部長に渡し、読みふけっているうちにドアをタップ！",
+    "en": "Take the stapler from the desk and a copy from the copier, drag the paper onto the desk to make a report, give it to the boss and tap the door while he reads.",
+    "zh-Hans": "从桌子抽屉拿订书机，从复印机拿纸，把纸拖到桌上订成报告。把报告交给部长，趁他看得入神的时候点击门！",
+    "zh-Hant": "從桌子抽屜拿釘書機，從影印機拿紙，把紙拖到桌上釘成報告。把報告交給經理，趁他看得入神的時候點門！",
+    "ko": "책상 서랍의 스테이플러와 복사기의 종이를 얻고, 종이를 책상에 끌어다 놓아 보고서를 만드세요. 보고서를 부장님께 드리고 읽는 동안 문을 터치!",
 }
 L.texts(HINTS, ANSWERS)
 L.write()

@@ -59,7 +59,7 @@ L.texts(
     },
     answers={
         "ja": "左のコーヒーメーカーでコーヒーを取り、同僚に渡すとパンをくれる。パンを右の部屋の窓にドラッグすると鳩が来て、部長が窓に見とれる。ほかは何も触らず、すぐにドアをタップ！",
-        "en": "Take a coffee from the machine on the left and give it to the colleague: she hands you her bread roll. Drag the bread onto the window in the right room, a pigeon lands and the boss stares at it. Touch nothing else and tap the door.",
+        "en": "Give a coffee from the machine to the colleague for her bread roll. Drag the bread onto the window in the right room. While the boss watches the pigeon, tap the door at once.",
         "zh-Hans": "从左边的咖啡机拿一杯咖啡给同事，她会分你一个面包。把面包拖到右边房间的窗户上，鸽子飞来，部长就看得入迷。别碰别的，马上点击门！",
         "zh-Hant": "從左邊的咖啡機拿一杯咖啡給同事，她會分你一個麵包。把麵包拖到右邊房間的窗戶上，鴿子飛來，經理就看得入迷。別碰別的，馬上點門！",
         "ko": "왼쪽 커피 메이커에서 커피를 받아 동료에게 주면 빵을 줘요. 빵을 오른쪽 방 창문에 끌어다 놓으면 비둘기가 날아와 부장님이 넋을 잃고 봐요. 다른 건 건드리지 말고 바로 문을 터치!",

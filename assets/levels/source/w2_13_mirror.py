@@ -49,7 +49,7 @@ L.texts(
     },
     answers={
         "ja": "右の洋服ラックを3回タップしてコート、帽子、サングラスを集め、どれかを左の鏡にドラッグして変装セットにする。変装セットを乙田にドラッグして着たら、バスをタップ！",
-        "en": "Tap the clothes rail on the right three times for a coat, a hat and sunglasses. Drag any of them onto the mirror on the left to put the outfit together, drag the outfit onto Otis, then tap the bus.",
+        "en": "Tap the clothes rail three times for a coat, a hat and sunglasses. Drag one of them onto the mirror to make an outfit, drag it onto Otis, then tap the bus.",
         "zh-Hans": "点三下右边的衣架，拿到大衣、帽子和墨镜。把其中一件拖到左边的镜子上，搭成一整套变装。把变装拖到小欧身上穿好，再点击公交车！",
         "zh-Hant": "點三下右邊的衣架，拿到大衣、帽子和墨鏡。把其中一件拖到左邊的鏡子上，搭成一整套變裝。把變裝拖到阿歐身上穿好，再點公車！",
         "ko": "오른쪽 옷걸이를 세 번 터치해 코트, 모자, 선글라스를 모으고, 그중 하나를 왼쪽 거울에 끌어다 놓아 변장 세트를 만드세요. 변장 세트를 오 대리에게 입히고 버스를 터치!",

@@ -51,11 +51,11 @@ HINTS = {
     "ko": "마지막 대탈출! 부장님은 블랙커피는 싫어하지만 달달한 카페라테엔 사족을 못 써요. 복도엔 경비원, 밖에서도 방심은 금물!",
 }
 ANSWERS = {
-    "ja": "同僚から牛乳をもらい、コーヒーメーカーでコーヒーを取る。牛乳をコーヒーメーカーにドラッグしてカフェラテに。部長が眠ったらドアへ。廊下では掲示板の新聞を警備員に渡し、階段へ。外ではベンチのサングラスをかけてバスをタップ！",
-    "en": "Get milk from the colleague and a coffee from the machine, then drag the milk onto the machine to make a latte. Give it to the boss and leave once he's asleep. In the corridor, give the guard the newspaper from the notice board and take the stairs. Outside, put on the sunglasses from the bench and tap the bus.",
-    "zh-Hans": "向同事要来牛奶，从咖啡机拿到咖啡，再把牛奶拖到咖啡机上做成拿铁。部长喝完睡着后走出门。走廊里把布告栏上的报纸交给保安，然后走楼梯。到了外面，戴上长椅上的墨镜，点击公交车！",
-    "zh-Hant": "跟同事要牛奶，從咖啡機拿咖啡，再把牛奶拖到咖啡機上做成拿鐵。經理喝完睡著後出門。走廊裡把公布欄上的報紙交給警衛，然後走樓梯。到了外面，戴上長椅上的墨鏡，點公車！",
-    "ko": "동료에게 우유를 받고 커피 메이커에서 커피를 얻은 다음, 우유를 커피 메이커에 끌어다 놓아 카페라테를 만드세요. 부장님이 잠들면 문으로! 복도에서는 게시판의 신문을 경비원에게 주고 계단으로. 밖에서는 벤치의 선글라스를 쓰고 버스를 터치!",
+    "ja": "同僚から牛乳、コーヒーメーカーからコーヒーをもらい、牛乳をコーヒーメーカーにドラッグしてカフェラテに。部長に渡して、眠ったらドアをタップ！",
+    "en": "Get milk from the colleague and a coffee from the machine, then drag the milk onto the machine for a latte. Give it to the boss and tap the door once he's asleep.",
+    "zh-Hans": "向同事要来牛奶，从咖啡机拿到咖啡，再把牛奶拖到咖啡机上做成拿铁。交给部长，等他睡着就点击门！",
+    "zh-Hant": "跟同事要牛奶，從咖啡機拿咖啡，再把牛奶拖到咖啡機上做成拿鐵。拿給經理，等他睡著就點門！",
+    "ko": "동료에게 우유를, 커피 메이커에서 커피를 받고 우유를 커피 메이커에 끌어다 놓아 카페라테를 만드세요. 부장님께 드리고 잠들면 문을 터치!",
 }
 L.texts(HINTS, ANSWERS)
 L.write()
@@ -84,7 +84,19 @@ C.obj("Stairs", 600, -210,
       State("Work2/stairs_door_open"), layer=6)
 C.obj("Sneaker", 500, -220, State("Work2/worker_sneak"), shown=False, layer=3)
 C.obj("Caught", 500, -220, State("Work2/worker_caught"), shown=False, layer=3)
-C.texts(HINTS, ANSWERS)
+C.texts({
+    "ja": "廊下に出られた！階段の前では警備員が退屈そうにしている。何か読む物があれば夢中になるかも…？",
+    "en": "Out in the corridor! The guard by the stairs looks bored stiff. Something to read might keep him busy…",
+    "zh-Hans": "来到走廊了！楼梯口的保安一脸无聊。给他点东西看，说不定就顾不上你了……",
+    "zh-Hant": "來到走廊了！樓梯口的警衛一臉無聊。給他點東西看，說不定就顧不上你了……",
+    "ko": "복도로 나왔어요! 계단 앞 경비원이 심심해 보여요. 읽을거리가 있으면 푹 빠질지도…?",
+}, {
+    "ja": "左の掲示板をタップして新聞を取り、警備員にドラッグ。警備員が新聞に夢中になったら、右の階段をタップ！",
+    "en": "Tap the notice board on the left for the newspaper and drag it onto the guard. While he reads, tap the stairs on the right.",
+    "zh-Hans": "点击左边的布告栏拿到报纸，拖给保安。趁他看报看得入迷，点击右边的楼梯！",
+    "zh-Hant": "點一下左邊的公布欄拿到報紙，拖給警衛。趁他看報看得入迷，點右邊的樓梯！",
+    "ko": "왼쪽 게시판을 터치해 신문을 얻고 경비원에게 끌어다 놓으세요. 신문에 빠져 있는 동안 오른쪽 계단을 터치!",
+})
 C.write()
 
 # ---- the street ----
@@ -111,5 +123,17 @@ S.obj("Bus", 570, -210,
                             fail("Work2/Result/fail15c")])]), layer=4)
 S.obj("Rider", 480, -220, State("Work2/worker_sunglasses"), shown=False, layer=3)
 S.obj("Caught", 480, -220, State("Work2/worker_caught"), shown=False, layer=3)
-S.texts(HINTS, ANSWERS)
+S.texts({
+    "ja": "ついに外へ！と思ったら、バス停の前で部長がたばこ休憩中。顔さえ隠せば、すぐ横を通っても気づかれないはず。",
+    "en": "Outside at last! But the boss is on a smoke break right by the bus stop. Hide your face and you could walk straight past him.",
+    "zh-Hans": "终于出来了！可部长正在公交站旁抽烟。只要遮住脸，从他身边走过也不会被认出来。",
+    "zh-Hant": "終於出來了！可是經理正在公車站旁抽菸。只要遮住臉，從他身邊走過也不會被認出來。",
+    "ko": "드디어 밖이에요! 그런데 버스 정류장 앞에서 부장님이 담배 타임 중이에요. 얼굴만 가리면 바로 옆을 지나가도 모를 거예요.",
+}, {
+    "ja": "ベンチのサングラスを取って乙田にドラッグ。変装できたら右のバスをタップ！部長のすぐ横でも気づかれない。",
+    "en": "Take the sunglasses from the bench and drag them onto Otis. In disguise, tap the bus on the right: the boss won't know you.",
+    "zh-Hans": "拿起长椅上的墨镜，拖到小欧身上戴好，再点击右边的公交车。部长就在旁边也认不出你！",
+    "zh-Hant": "拿起長椅上的墨鏡，拖到阿歐身上戴好，再點右邊的公車。經理就在旁邊也認不出你！",
+    "ko": "벤치의 선글라스를 오 대리에게 끌어다 놓아 씌우고 오른쪽 버스를 터치! 부장님 바로 옆이라도 못 알아봐요.",
+})
 S.write()
