@@ -8,6 +8,8 @@
 #include "work1/ItemlistManager.hpp"
 #include "work1/Stage16Manager.hpp"
 #include "work1/StageNoManager.hpp"
+#include "work1/StageSelectManager.hpp"
+#include "work1/TutorialManager.hpp"
 #include "work1/UIManager.hpp"
 
 void RegisterWork1Types() {
@@ -18,4 +20,6 @@ void RegisterWork1Types() {
     ItemlistManager::Register();
     AudioManager::Register();
     Stage16Manager::Register();
+    StageSelectManager::Register();
+    TutorialManager::Register();
 }

@@ -1,0 +1,52 @@
+// The Work 1 stage guide: five steps with a pointing figure and a speech box that teach the scroll button,
+// tapping and dragging an item onto its target; the scene starts steps 1 to 4, the OK after step 4 runs the
+// drag demonstration (step 5), the next OK closes the guide. Scenes name it "Work1TutorialManager" (Work 2's
+// guide has the plain name); its overlay is the part "parts/Work1Tutorial".
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.hpp"
+#include "platform/Vec.hpp"
+
+class StageNoManager;
+class TextComponent;
+
+class TutorialManager : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Work1TutorialManager";
+    std::string_view TypeName() const override { return kTypeName; }
+    static void Register();
+
+    static constexpr int kSwipeSteps = 60;
+
+    GameObject* naviPanel = nullptr;
+    GameObject* navi = nullptr;  // the pointing figure
+    Vec3 naviPos{}, naviScale{1, 1, 1};
+    GameObject* rightButton = nullptr;
+    GameObject* item1 = nullptr;  // the first inventory slot
+    GameObject* shop = nullptr;   // what the first item is dropped on
+    GameObject* navi_Log = nullptr;
+    TextComponent* naviText_Text = nullptr;
+    Vec3 naviLogPos{};
+    std::vector<std::string> text1, text2, text3, text4, text5;  // by language number
+    StageNoManager* stageNoManager = nullptr;
+    int languageNo = 1;
+    bool needSwipeGuide = false;
+    bool swipeGuideStart = false;
+    float swipeMoveValue = 0;
+    Vec3 naviSwipeValue{};
+
+    void Fields(FieldVisitor& f) override;
+    void Awake() override;
+    void FixedUpdate() override;
+
+    // Steps 1 to 5; any other number re-applies the current positions.
+    void TutorialStart(int no);
+    void TapNavi_OkBtn();
+
+private:
+    Sequence SwipeGuideAfterLog();
+    std::string TextOf(const std::vector<std::string>& texts) const;
+};
