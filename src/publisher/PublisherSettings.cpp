@@ -40,6 +40,7 @@ constexpr FieldPlace kFields[] = {
     {"pages", "developerPrivacyPolicyUrl", &PublisherSettings::developerPrivacyPolicyUrl},
     {"pages", "playerGroupUrl", &PublisherSettings::playerGroupUrl},
     {"pages", "moreGamesUrl", &PublisherSettings::moreGamesUrl},
+    {"pages", "developerSiteUrl", &PublisherSettings::developerSiteUrl},
     {"consent", "geolocationUrl", &PublisherSettings::geolocationUrl},
 };
 

@@ -28,6 +28,7 @@ struct PublisherSettings {
     std::string developerPrivacyPolicyUrl;
     std::string playerGroupUrl;
     std::string moreGamesUrl;
+    std::string developerSiteUrl;
     // Consent: the IP-geolocation service asked where the device is.
     std::string geolocationUrl;
 

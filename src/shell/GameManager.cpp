@@ -1,6 +1,7 @@
 // The game manager's creation, start-up and save operations.
 #include "shell/GameManager.hpp"
 
+#include "shell/SoundSwitch.hpp"
 #include "shell/TipNum.hpp"
 
 #include "platform/Audio.hpp"
@@ -100,6 +101,18 @@ void GameManager::Open(LevelExit exit, bool throughLoading) {
 int* TipNum() {
     GameManager* manager = GameManager::Instance();
     return manager ? &manager->tipNum : nullptr;
+}
+
+bool IsSoundEnabled() {
+    GameManager* manager = GameManager::Instance();
+    return !manager || manager->GetSaveData().IsSoundEnabled();
+}
+
+void SetSoundEnabled(bool on) {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    manager->GetSaveData().SetIsSoundEnabled(on);
+    manager->Save();
 }
 
 }  // namespace MirvoEditor

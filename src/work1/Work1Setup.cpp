@@ -7,6 +7,9 @@
 #include "work1/HintManager.hpp"
 #include "work1/ItemlistManager.hpp"
 #include "work1/Stage16Manager.hpp"
+#include "work1/FooterAreaManager.hpp"
+#include "work1/ItemLibraryManager.hpp"
+#include "work1/PictureLibraryManager.hpp"
 #include "work1/StageNoManager.hpp"
 #include "work1/StageSelectManager.hpp"
 #include "work1/TutorialManager.hpp"
@@ -22,4 +25,7 @@ void RegisterWork1Types() {
     Stage16Manager::Register();
     StageSelectManager::Register();
     TutorialManager::Register();
+    PictureLibraryManager::Register();
+    ItemLibraryManager::Register();
+    FooterAreaManager::Register();
 }
