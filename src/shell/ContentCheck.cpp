@@ -141,6 +141,7 @@ void CheckCodeTemplates(ContentFindings& findings) {
     Engine scratch;
     CheckTemplate(scratch, UserAgreementPanel::kTemplatePath, findings);
     CheckLanguageLists(scratch, std::string(UserAgreementPanel::kTemplatePath) + ".json", findings);
+    CheckTemplate(scratch, "ReviewPanel", findings);  // the review request the Work 1 ending opens
 }
 
 void CheckScenes(ContentFindings& findings) {

@@ -10,6 +10,7 @@ void UseGameResourceLayout() {
         {"LevelDatas/", "levels/"},
         {"CSV/", "csv/"},
         {"CommonView/UI/Prefabs/", "templates/"},
+        {"ReviewPanel", "templates/ReviewPanel"},
         {"Sound/", "sound/"},
         {"Timelines/", "timelines/"},
     });

@@ -7,11 +7,16 @@
 #include "work1/HintManager.hpp"
 #include "work1/ItemlistManager.hpp"
 #include "work1/Stage16Manager.hpp"
+#include "work1/EndingLocalize.hpp"
+#include "work1/EndingManager.hpp"
 #include "work1/FooterAreaManager.hpp"
 #include "work1/ItemLibraryManager.hpp"
+#include "work1/OpeningManager.hpp"
 #include "work1/PictureLibraryManager.hpp"
+#include "work1/RequestReview.hpp"
 #include "work1/StageNoManager.hpp"
 #include "work1/StageSelectManager.hpp"
+#include "work1/TitleAnimationManager.hpp"
 #include "work1/TutorialManager.hpp"
 #include "work1/UIManager.hpp"
 
@@ -28,4 +33,9 @@ void RegisterWork1Types() {
     PictureLibraryManager::Register();
     ItemLibraryManager::Register();
     FooterAreaManager::Register();
+    OpeningManager::Register();
+    EndingManager::Register();
+    EndingLocalize::Register();
+    RequestReview::Register();
+    TitleAnimationManager::Register();
 }
