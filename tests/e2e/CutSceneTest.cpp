@@ -108,7 +108,7 @@ TEST_P(FirstEndingTest, SendsEveryPartsEventInOrderThenLeadsToWork1) {
     const auto urls = Traced("url");
     ASSERT_EQ(urls.size(), 1u);
     EXPECT_EQ(urls[0]["url"], GameManager::Instance()->GetGameData().androidReviewURL);
-    if (c.work1) EXPECT_EQ(MissingScenesAsked(), (std::vector<std::string>{c.reached}));
+    if (c.work1 && !engine.HasScene(c.reached)) EXPECT_EQ(MissingScenesAsked(), (std::vector<std::string>{c.reached}));
     else EXPECT_EQ(Scenes().back(), c.reached);
 }
 

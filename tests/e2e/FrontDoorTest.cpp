@@ -34,7 +34,7 @@ struct PlayedRoute {
     bool prototype;     // game data marked as a prototype
     const char* play;             // a play file of tests/e2e
     const char* reached;          // the scene loaded last, or the Work 1 scene asked for by name
-    bool work1 = false;           // `reached` is a Work 1 scene the build does not have yet
+    bool work1 = false;           // `reached` is a Work 1 scene, asked for by name (some are not built yet)
     std::optional<int> levelNumber = std::nullopt;  // LevelManager::LevelNumber() afterwards
 };
 void PrintTo(const PlayedRoute& c, std::ostream* os) { *os << c.name; }
@@ -53,7 +53,7 @@ TEST_P(PlayedRouteTest, ReachesTheTablesDestination) {
     // without the prototype flag are played with the stack reporting itself ready.
     if (std::string(c.scene) == "TitleScene") SDKManagement::SDKManager::isPrototype() = [] { return true; };
     ASSERT_EQ(Play(c.play), "");
-    if (c.work1) {
+    if (c.work1 && !engine.HasScene(c.reached)) {
         EXPECT_EQ(Scenes().back(), Scenes().front()) << "a Work 1 scene that does not exist changes nothing";
         ASSERT_FALSE(MissingScenesAsked().empty());
         EXPECT_EQ(MissingScenesAsked().back(), c.reached);
@@ -125,13 +125,14 @@ TEST_F(ShellRun, WorkSelectLocksWork1UntilWork2IsCompleteOrAStageIsCleared) {
         options.scene = "StageSelectSelectScene";
         MakeGameHooks().beforeFirstScene(local, options);
         ASSERT_TRUE(local.LoadSceneNow(options.scene));
-        ASSERT_EQ(RunPlay(local, kWork1Button, "", 60), "");
         GameObject* button = local.Find("Canvas/Button_Work1");
         EXPECT_EQ(button->GetComponent<Button>()->interactable, c.open);
         EXPECT_EQ(button->GetComponent<ImageComponent>()->color == Color::White(), c.open);
         EXPECT_EQ(local.Find("Canvas/Text_Lock")->activeSelf(), !c.open);
         EXPECT_EQ(local.Find("Canvas/Button_Work1/Lock")->activeSelf(), !c.open);
+        ASSERT_EQ(RunPlay(local, kWork1Button, "", 60), "");
         EXPECT_EQ(StageSelectSelectManager::WorkNumber(), c.open ? WorkNumber::work1 : WorkNumber::zero) << "a locked button does nothing";
+        EXPECT_EQ(local.activeSceneName(), c.open ? "Opening" : "StageSelectSelectScene");
     }
 }
 
@@ -141,8 +142,11 @@ TEST_F(ShellRun, WorkSelectRemembersTheWorkAndStoresFirstOpenOnce) {
     EXPECT_EQ(StageSelectSelectManager::WorkNumber(), WorkNumber::work1);
     EXPECT_EQ(SettingsStore::Current().GetInt("FirstOpen"), 1);
     EXPECT_EQ(Events("design"), (std::vector<std::string>{"CommonEvent:FirstOpen"}));
+    EXPECT_EQ(engine.activeSceneName(), "Opening");
+    ASSERT_TRUE(engine.LoadSceneNow("StageSelectSelectScene"));
     ASSERT_EQ(Play(kWork1Button), "");
-    EXPECT_EQ(MissingScenesAsked(), (std::vector<std::string>{"Opening", "Stage1"})) << "the opening is offered once";
+    EXPECT_EQ(MissingScenesAsked(), (std::vector<std::string>{"Stage1"})) << "the opening is offered once";
+    ASSERT_TRUE(engine.LoadSceneNow("StageSelectSelectScene"));
     ASSERT_EQ(Play(kWork2Button), "");
     EXPECT_EQ(StageSelectSelectManager::WorkNumber(), WorkNumber::work2);
 }
