@@ -38,6 +38,7 @@
 #include "shell/StageSelectButton.hpp"
 #include "shell/StageSelectManager.hpp"
 #include "shell/StageSelectSelectManager.hpp"
+#include "shell/TitleAnimationManager.hpp"
 #include "shell/TitleManager.hpp"
 #include "shell/TitleSceneManager.hpp"
 
@@ -90,6 +91,7 @@ void RegisterGameTypes() {
     MirvoEditor::TitleSceneManager::Register();
     MirvoEditor::RegisterAnimationScenes();
     TitleManager::Register();
+    TitleAnimationManager::Register();
     StageSelectSelectManager::Register();
     NetWorkErrorButton::Register();
     SDKManagement::SDKManager::Register();

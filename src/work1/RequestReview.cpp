@@ -6,6 +6,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
 #include "publisher/PublisherSettings.hpp"
+#include "publisher/SDKManager.hpp"
 #include "shell/LanguageNo.hpp"
 
 namespace {
@@ -46,6 +47,8 @@ void RequestReview::Start() {
         if (reviewSerifText) reviewSerifText->fontSize = 45;
         if (yesBtnText) yesBtnText->fontSize = 50;
     }
+    // The second stack's rectangle advertisement would sit over the panel.
+    if (auto& sdk = SDKManagement::SDKManager::Instance()) sdk->ShowRectangle(false);
     gameObject().SetActive(true);
 }
 

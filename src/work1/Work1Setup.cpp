@@ -16,7 +16,6 @@
 #include "work1/RequestReview.hpp"
 #include "work1/StageNoManager.hpp"
 #include "work1/StageSelectManager.hpp"
-#include "work1/TitleAnimationManager.hpp"
 #include "work1/TutorialManager.hpp"
 #include "work1/UIManager.hpp"
 
@@ -37,5 +36,4 @@ void RegisterWork1Types() {
     EndingManager::Register();
     EndingLocalize::Register();
     RequestReview::Register();
-    TitleAnimationManager::Register();
 }

@@ -23,7 +23,7 @@
 #include "work1/EndingManager.hpp"
 #include "work1/OpeningManager.hpp"
 #include "work1/RequestReview.hpp"
-#include "work1/TitleAnimationManager.hpp"
+#include "shell/TitleAnimationManager.hpp"
 #include "work1/Work1Setup.hpp"
 
 namespace {
@@ -184,6 +184,18 @@ TEST_F(FramesTest, TitleBackdropLeapfrogsWithoutDriftOrGap) {
     const float expected = std::fmod(bgStart - 2.f * frames, 1440.f);
     float x = title->bg_0->transform.localPosition.x;
     EXPECT_NEAR(std::fmod(x - expected, 1440.f), 0, 0.05);
+}
+
+TEST_F(FramesTest, TitleCarriesTheScrollingBackdrop) {
+    Load("Title");
+    GameObject* backdrop = engine.Find("Canvas/TitleBackdrop");
+    ASSERT_NE(backdrop, nullptr);
+    auto* title = backdrop->GetComponent<TitleAnimationManager>();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(title->bg_0 && title->bg_1 && title->tile_0 && title->tile_1 && title->objects);
+    const float x = title->tile_0->transform.localPosition.x;
+    engine.Frame(1 / 60.f);
+    EXPECT_FLOAT_EQ(title->tile_0->transform.localPosition.x, x + title->tileScrollSpeed);
 }
 
 }  // namespace

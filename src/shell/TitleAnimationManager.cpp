@@ -1,5 +1,5 @@
 // The Work 1 title's endless backdrop.
-#include "work1/TitleAnimationManager.hpp"
+#include "shell/TitleAnimationManager.hpp"
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
