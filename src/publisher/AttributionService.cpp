@@ -9,7 +9,7 @@ void AttributionService::Connect(std::string_view apiKey) {
         Log::Error("[AttributionService] no API key in the settings (analytics.attributionApiKey); not connected");
         return;
     }
-    if (!connected_()) Log::Info("[AttributionService] connected");
+    Log::Info(connected_() ? "[AttributionService] reconnected" : "[AttributionService] connected");
     connected_() = true;
 }
 

@@ -54,6 +54,10 @@ void SDKManager::OnApplicationResume() {
     if (attributionEnabled_) ConnectAttribution();
 }
 
+void SDKManager::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) OnApplicationResume();
+}
+
 void SDKManager::ShowInterstitial() {
     if (showAd) showAd();
     interstitialTimer = 0;

@@ -61,8 +61,10 @@ public:
     // Connects the attribution client for the stack's key and keeps it connected across resumes.
     void ConnectAttribution();
     bool attributionEnabled() const { return attributionEnabled_; }
-    // The application came back from the background.
+    // The application came back from the background: a client connected through this stack connects again.
     void OnApplicationResume();
+    // The engine tells focus and background changes alike; regaining either is a resume.
+    void OnApplicationFocus(bool hasFocus) override;
 
     void ShowInterstitial();
     // Inert: this stack shows nothing.

@@ -133,11 +133,17 @@ TEST_F(SecondStackTest, ASecondAdManagerDestroysItselfAndTheFirstKeepsWorking) {
 TEST_F(SecondStackTest, ConsentAnswersConnectTheAttributionClientAndResumesReconnectOnlyAfterThat) {
     AdManager* manager = NewAdManager();
     Frames(1);
-    SDKManager::GetInstance().OnApplicationResume();
+    engine.ApplicationFocus(false);
+    engine.ApplicationFocus(true);
     EXPECT_FALSE(AttributionService::connected()) << "never connected through this stack";
     manager->SetGDPR();
     EXPECT_TRUE(AttributionService::connected());
     EXPECT_TRUE(SDKManager::GetInstance().attributionEnabled());
+    EXPECT_FALSE(Logged("[AttributionService] reconnected"));
+    engine.ApplicationFocus(false);
+    EXPECT_FALSE(Logged("[AttributionService] reconnected")) << "going to the background connects nothing";
+    engine.ApplicationFocus(true);
+    EXPECT_TRUE(Logged("[AttributionService] reconnected")) << "coming back connects again";
 }
 
 }  // namespace
