@@ -16,6 +16,7 @@
 #include "platform/FontFaces.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
+#include "platform/LineBreak.hpp"
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
 
@@ -276,8 +277,20 @@ void Renderer::Impl::Rasterise(TextEntry& entry, const TextComponent& text, SDL_
     int width = 0;
     const bool oneLine = wrapWidth > 0 && text.text.find('\n') == std::string::npos &&
                          TTF_SizeUTF8(font, text.text.c_str(), &width, nullptr) == 0 && width <= wrapWidth;
-    SDL_Surface* surface = oneLine ? TTF_RenderUTF8_Blended(font, text.text.c_str(), rgb)
-                                   : TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), rgb, static_cast<Uint32>(wrapWidth));
+    SDL_Surface* surface = nullptr;
+    if (oneLine) {
+        surface = TTF_RenderUTF8_Blended(font, text.text.c_str(), rgb);
+    } else {
+        // Lines are broken here, by the punctuation rules of Chinese and Japanese; the font only splits at line feeds.
+        std::string piece;  // the font measures terminated texts
+        const std::string lines = wrapWidth > 0 ? BreakLines(text.text, wrapWidth, [font, &piece](std::string_view part) {
+            piece.assign(part);
+            int pieceWidth = 0;
+            return TTF_SizeUTF8(font, piece.c_str(), &pieceWidth, nullptr) == 0 ? pieceWidth : 0;
+        })
+                                                : text.text;
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), rgb, 0);
+    }
     if (surface) {
         entry.texture = SDL_CreateTextureFromSurface(target, surface);
         entry.width = surface->w;
