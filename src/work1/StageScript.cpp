@@ -5,6 +5,7 @@
 
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/Graphic.hpp"
 #include "platform/Log.hpp"
 #include "platform/SettingsStore.hpp"
 #include "publisher/AnalyticsManager.hpp"
@@ -31,6 +32,7 @@ void StageScript::FixedUpdate() {
         if (counter < static_cast<float>(mover->steps)) {
             Move(object, mover->offset);
             if (mover->showEachStep) Show(object);
+            if (mover->each) mover->each();
             counter += 1;
         } else {
             mover->on = false;
@@ -80,12 +82,28 @@ void StageScript::Move(GameObject* picture, Vec2 offset) {
     if (picture) picture->transform.localPosition = picture->transform.localPosition + Vec3{offset.x, offset.y, 0};
 }
 
+void StageScript::Turn(GameObject* picture, float degrees) {
+    if (picture) picture->transform.localRotationZ = degrees;
+}
+
+void StageScript::Fade(GameObject* picture, float deltaAlpha) {
+    ImageComponent* image = picture ? picture->GetComponent<ImageComponent>() : nullptr;
+    if (image) image->color.a += deltaAlpha;
+}
+
+void StageScript::LoadScene(std::string_view scene) { gameObject().engine().LoadScene(scene); }
+
 // ---- sound, items, keys ----
 
 void StageScript::Effect(const std::string& name) { PlaySE(name); }
 
 void StageScript::Music(const std::string& track) {
     if (AudioManager* sound = AudioManager::instance()) sound->ChangeBGM(track);
+}
+
+bool StageScript::SoundPaused() {
+    const AudioManager* sound = AudioManager::instance();
+    return sound && sound->pause;
 }
 
 void StageScript::PickUp(const std::string& item, const std::string& key, GameObject*& picture) {

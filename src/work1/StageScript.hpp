@@ -33,7 +33,11 @@
 //   Place(x, {x, y})         set its local position (z 0); Move(x, {dx, dy}) adds to it
 //   co_await Wait(t)         inside a timed sequence (a member returning Sequence, run with StartSequence)
 //   After(t, "Operation")    run the script's own bound operation t seconds later, by name
-//   Effect("name")           the effect "Sound/name"; Music("track") switches the music track
+//   Effect("name")           the effect "Sound/name"; Music("track") switches the music track;
+//                            SoundPaused() is true while the sound front keeps quiet
+//   Fade(x, delta)           adds delta to the alpha of picture x's image (a fade panel)
+//   Turn(x, degrees)         sets its rotation about z
+//   LoadScene("name")        leaves for another scene (the lead-in, the last stage)
 //   PickUp(item, key, x)     removes picture x (the field reads null after), opens the got-an-item dialog,
 //                            stores 1 under key ("": none); PickUp(item, key) leaves the picture to the stage.
 //                            The item reaches the bar when the player confirms the dialog
@@ -67,11 +71,14 @@ public:
     // `offset` (and shows it when `showEachStep`) and counts; in the first step that finds the counter at
     // or above `steps` the mover turns off and runs `then`. Movers step in the order given to Movers().
     // Counters are the script's own fields, so two movers may share one (otsuAway and otsuStop).
+    // `each` runs in every counted step after the move: a mover that fades, turns or moves several
+    // pictures leaves `object` empty and does its step there.
     struct Mover {
         GameObject* const* object = nullptr;  // the address of the picture field it moves
         Vec2 offset = {};
         int steps = 0;
         float* counter = nullptr;
+        std::function<void()> each = {};
         std::function<void()> then = {};
         bool showEachStep = false;
         bool on = false;
@@ -124,9 +131,13 @@ protected:
     void Remove(GameObject*& picture);
     static void Place(GameObject* picture, Vec2 position);
     static void Move(GameObject* picture, Vec2 offset);
+    static void Turn(GameObject* picture, float degrees);
+    static void Fade(GameObject* picture, float deltaAlpha);
     void After(float seconds, std::string_view operation) { Invoke(operation, seconds); }
     static void Effect(const std::string& name);
     static void Music(const std::string& track);
+    static bool SoundPaused();
+    void LoadScene(std::string_view scene);
     static void Set(Mover& mover) { mover.on = true; }
     void PickUp(const std::string& item, const std::string& key, GameObject*& picture);
     void PickUp(const std::string& item, const std::string& key);  // the stage hides the picture itself

@@ -6,6 +6,7 @@
 #include "work1/DragItemCont.hpp"
 #include "work1/HintManager.hpp"
 #include "work1/ItemlistManager.hpp"
+#include "work1/Stage0Manager.hpp"
 #include "work1/Stage16Manager.hpp"
 #include "work1/EndingLocalize.hpp"
 #include "work1/EndingManager.hpp"
@@ -14,6 +15,7 @@
 #include "work1/OpeningManager.hpp"
 #include "work1/PictureLibraryManager.hpp"
 #include "work1/RequestReview.hpp"
+#include "work1/Stage24Manager.hpp"
 #include "work1/StageNoManager.hpp"
 #include "work1/StageSelectManager.hpp"
 #include "work1/TutorialManager.hpp"
@@ -26,6 +28,7 @@ void RegisterWork1Types() {
     DragItemCont::Register();
     ItemlistManager::Register();
     AudioManager::Register();
+    Stage0Manager::Register();
     Stage16Manager::Register();
     StageSelectManager::Register();
     TutorialManager::Register();
@@ -36,4 +39,5 @@ void RegisterWork1Types() {
     EndingManager::Register();
     EndingLocalize::Register();
     RequestReview::Register();
+    Stage24Manager::Register();
 }

@@ -114,7 +114,7 @@ TEST_P(FirstEndingTest, SendsEveryPartsEventInOrderThenLeadsToWork1) {
 
 INSTANTIATE_TEST_SUITE_P(Clears, FirstEndingTest,
                          ::testing::Values(EndingCase{"NeverPlayedWork1", 0, "Opening", true},
-                                           EndingCase{"Work1UnderWay", 23, "Stage24", true},
+                                           EndingCase{"Work1UnderWay", 23, "Stage24", false},
                                            EndingCase{"Work1Done", 24, "StageSelectSelectScene", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

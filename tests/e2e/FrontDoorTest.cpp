@@ -81,13 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A: the consent continuation.
         PlayedRoute{"A_UnderWay", "GDPRScene", P(1, false), false, kConsentTap, "Load", false, 1},
         PlayedRoute{"A_Work1Done", "GDPRScene", P(kLevels, true, 24), false, kConsentTap, "StageSelectSelectScene"},
-        PlayedRoute{"A_Work1C23", "GDPRScene", P(kLevels, true, 23), false, kConsentTap, "Stage0", true},
+        PlayedRoute{"A_Work1C23", "GDPRScene", P(kLevels, true, 23), false, kConsentTap, "Stage0", false},
         PlayedRoute{"A_Work1C4", "GDPRScene", P(kLevels, true, 4), false, kConsentTap, "Stage5", true},
         // B: the Work 1 title, the first scene.
         PlayedRoute{"B_UnderWay", "", P(2, false), false, kWork1Title, "Load", false, 2},
         PlayedRoute{"B_FreshOpening", "", P(0, false), false, kWork1Title, "Work2Opening"},
         PlayedRoute{"B_Work1Done", "", P(kLevels, true, 24), false, kWork1Title, "StageSelectSelectScene"},
-        PlayedRoute{"B_Work1C23", "", P(kLevels, true, 23), false, kWork1Title, "Stage24", true},
+        PlayedRoute{"B_Work1C23", "", P(kLevels, true, 23), false, kWork1Title, "Stage24", false},
         // C: the Work 2 title.
         PlayedRoute{"C_WatchedUnderWay", "TitleScene", P(1, true), false, kWork2TitleTap, "Load", false, 1},
         PlayedRoute{"C_PrototypeUnderWay", "TitleScene", P(0, false), true, kWork2TitleTap, "Load", false, 0},
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         // D: the work select.
         PlayedRoute{"D_Work1FirstOpen", "StageSelectSelectScene", P(kLevels, true, 0), false, kWork1Button, "Opening", true},
         PlayedRoute{"D_Work1Done", "StageSelectSelectScene", P(kLevels, true, 24, 1), false, kWork1Button, "StageSelect", true},
-        PlayedRoute{"D_Work1C23", "StageSelectSelectScene", P(kLevels, true, 23, 1), false, kWork1Button, "Stage0", true},
+        PlayedRoute{"D_Work1C23", "StageSelectSelectScene", P(kLevels, true, 23, 1), false, kWork1Button, "Stage0", false},
         PlayedRoute{"D_Work1C2", "StageSelectSelectScene", P(0, true, 2, 1), false, kWork1Button, "Stage3", true},
         PlayedRoute{"D_Work2Complete", "StageSelectSelectScene", P(kLevels, true), false, kWork2Button, "Select"},
         PlayedRoute{"D_Work2UnderWay", "StageSelectSelectScene", P(2, true), false, kWork2Button, "Load", false, 2}),
