@@ -15,6 +15,7 @@
 #include "work1/OpeningManager.hpp"
 #include "work1/PictureLibraryManager.hpp"
 #include "work1/RequestReview.hpp"
+#include "work1/Stage18Manager.hpp"
 #include "work1/Stage24Manager.hpp"
 #include "work1/StageNoManager.hpp"
 #include "work1/StageSelectManager.hpp"
@@ -39,5 +40,6 @@ void RegisterWork1Types() {
     EndingManager::Register();
     EndingLocalize::Register();
     RequestReview::Register();
+    Stage18Manager::Register();
     Stage24Manager::Register();
 }

@@ -27,6 +27,9 @@ TEST_P(LastStagesEndingTest, PlaysToItsEnding) {
 INSTANTIATE_TEST_SUITE_P(
     Endings, LastStagesEndingTest,
     ::testing::Values(
+        Ending{"Stage18", "stage18_clear.play", {"Start pre_stage18", "Complete pre_stage18"}},
+        Ending{"Stage18", "stage18_out_crack.play", {"Start pre_stage18", "Fail pre_stage18"}},
+        Ending{"Stage18", "stage18_out_wall.play", {"Start pre_stage18", "Fail pre_stage18"}},
         Ending{"Stage24", "stage24_ride.play", {"Start pre_stage24"}},
         Ending{"Stage0", "stage0_lead_in.play", {"Start pre_stage24"}}),
     [](const ::testing::TestParamInfo<Ending>& info) {

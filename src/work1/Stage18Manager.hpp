@@ -1,0 +1,51 @@
+// Stage 18: two cracks in the wall, a hammer and two lockers, with the boss watching. Hammered open, the
+// left crack is the way out; tapped before that it only draws the boss's eye, and the hammer on the right
+// crack has the boss break the wall himself.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "work1/StageScript.hpp"
+
+class Stage18Manager : public StageScript {
+public:
+    static constexpr std::string_view kTypeName = "Stage18Manager";
+    std::string_view TypeName() const override { return kTypeName; }
+    static void Register();
+
+    Stage18Manager();
+    void Fields(FieldVisitor& f) override;
+
+    GameObject *boss2 = nullptr, *boss4 = nullptr, *boss14 = nullptr, *boss42 = nullptr, *boss48 = nullptr,
+               *boss61 = nullptr, *boss62 = nullptr;
+    GameObject *otsu1 = nullptr, *otsu2 = nullptr, *locker1_R = nullptr, *locker1_L = nullptr, *hummer = nullptr;
+    GameObject *crack1_R = nullptr, *crack1_L = nullptr, *crack2 = nullptr, *crack3 = nullptr, *crack4 = nullptr;
+
+    float otsuMoveValue = 0;
+    float bossMoveValue = 0;
+
+    void TapLocker1_R();
+    void TapLocker1_L();
+    void TapLocker2_R();
+    void TapLocker2_L();
+    void TapHummer();
+    void TapCrack1_L();
+    void TapCrack2();
+    void ChangeBoss();
+
+    Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
+                   .then = [this] { OtsuAwayEnd(); }};
+    Mover otsuStop{.object = &otsu1, .offset = {10, 0}, .steps = 70, .counter = &otsuMoveValue,
+                   .then = [this] { StartSequence(Caught(otsu1, otsu2, kCrackOut)); }};
+    Mover bossAway{.object = &boss4, .offset = {-13, 0}, .steps = 50, .counter = &bossMoveValue,
+                   .then = [this] { Clear(kClear); }};
+
+private:
+    static inline const Ending kClear{"cl,go/cl1", "CL_a", {"PICTURE27"}};
+    static inline const Ending kCrackOut{"cl,go/go1", "GO_a"};
+    static inline const Ending kWallOut{"cl,go/go1", "GO_a", {"PICTURE26"}};
+
+    Sequence HammerRight();
+    Sequence HammerLeft();
+    void OtsuAwayEnd();
+};
