@@ -16,6 +16,7 @@
 #include "work1/PictureLibraryManager.hpp"
 #include "work1/RequestReview.hpp"
 #include "work1/Stage18Manager.hpp"
+#include "work1/Stage19Manager.hpp"
 #include "work1/Stage24Manager.hpp"
 #include "work1/StageNoManager.hpp"
 #include "work1/StageSelectManager.hpp"
@@ -41,5 +42,6 @@ void RegisterWork1Types() {
     EndingLocalize::Register();
     RequestReview::Register();
     Stage18Manager::Register();
+    Stage19Manager::Register();
     Stage24Manager::Register();
 }

@@ -30,6 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"Stage18", "stage18_clear.play", {"Start pre_stage18", "Complete pre_stage18"}},
         Ending{"Stage18", "stage18_out_crack.play", {"Start pre_stage18", "Fail pre_stage18"}},
         Ending{"Stage18", "stage18_out_wall.play", {"Start pre_stage18", "Fail pre_stage18"}},
+        Ending{"Stage19", "stage19_clear.play", {"Start pre_stage19", "Complete pre_stage19"}},
+        Ending{"Stage19", "stage19_out_bench.play", {"Start pre_stage19", "Fail pre_stage19"}},
+        Ending{"Stage19", "stage19_out_grass.play", {"Start pre_stage19", "Fail pre_stage19"}},
+        Ending{"Stage19", "stage19_out_hole.play", {"Start pre_stage19", "Fail pre_stage19"}},
         Ending{"Stage24", "stage24_ride.play", {"Start pre_stage24"}},
         Ending{"Stage0", "stage0_lead_in.play", {"Start pre_stage24"}}),
     [](const ::testing::TestParamInfo<Ending>& info) {
