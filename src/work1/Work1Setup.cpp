@@ -17,6 +17,7 @@
 #include "work1/RequestReview.hpp"
 #include "work1/Stage18Manager.hpp"
 #include "work1/Stage19Manager.hpp"
+#include "work1/Stage20Manager.hpp"
 #include "work1/Stage24Manager.hpp"
 #include "work1/StageNoManager.hpp"
 #include "work1/StageSelectManager.hpp"
@@ -43,5 +44,6 @@ void RegisterWork1Types() {
     RequestReview::Register();
     Stage18Manager::Register();
     Stage19Manager::Register();
+    Stage20Manager::Register();
     Stage24Manager::Register();
 }

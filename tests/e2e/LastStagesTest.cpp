@@ -34,6 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"Stage19", "stage19_out_bench.play", {"Start pre_stage19", "Fail pre_stage19"}},
         Ending{"Stage19", "stage19_out_grass.play", {"Start pre_stage19", "Fail pre_stage19"}},
         Ending{"Stage19", "stage19_out_hole.play", {"Start pre_stage19", "Fail pre_stage19"}},
+        Ending{"Stage20", "stage20_clear.play", {"Start pre_stage20", "Complete pre_stage20"}},
+        Ending{"Stage20", "stage20_out_spa.play", {"Start pre_stage20", "Fail pre_stage20"}},
+        Ending{"Stage20", "stage20_out_trap.play", {"Start pre_stage20", "Fail pre_stage20"}},
         Ending{"Stage24", "stage24_ride.play", {"Start pre_stage24"}},
         Ending{"Stage0", "stage0_lead_in.play", {"Start pre_stage24"}}),
     [](const ::testing::TestParamInfo<Ending>& info) {
