@@ -18,6 +18,7 @@
 #include "work1/Stage18Manager.hpp"
 #include "work1/Stage19Manager.hpp"
 #include "work1/Stage20Manager.hpp"
+#include "work1/Stage21Manager.hpp"
 #include "work1/Stage24Manager.hpp"
 #include "work1/StageNoManager.hpp"
 #include "work1/StageSelectManager.hpp"
@@ -45,5 +46,6 @@ void RegisterWork1Types() {
     Stage18Manager::Register();
     Stage19Manager::Register();
     Stage20Manager::Register();
+    Stage21Manager::Register();
     Stage24Manager::Register();
 }

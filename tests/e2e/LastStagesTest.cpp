@@ -37,6 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"Stage20", "stage20_clear.play", {"Start pre_stage20", "Complete pre_stage20"}},
         Ending{"Stage20", "stage20_out_spa.play", {"Start pre_stage20", "Fail pre_stage20"}},
         Ending{"Stage20", "stage20_out_trap.play", {"Start pre_stage20", "Fail pre_stage20"}},
+        Ending{"Stage21", "stage21_clear.play", {"Start pre_stage21", "Complete pre_stage21"}},
+        Ending{"Stage21", "stage21_out_right.play", {"Start pre_stage21", "Fail pre_stage21"}},
+        Ending{"Stage21", "stage21_out_left.play", {"Start pre_stage21", "Fail pre_stage21"}},
+        Ending{"Stage21", "stage21_out_left_seaweed.play", {"Start pre_stage21", "Fail pre_stage21"}},
         Ending{"Stage24", "stage24_ride.play", {"Start pre_stage24"}},
         Ending{"Stage0", "stage0_lead_in.play", {"Start pre_stage24"}}),
     [](const ::testing::TestParamInfo<Ending>& info) {

@@ -1,0 +1,108 @@
+// Stage 21's script.
+#include "work1/Stage21Manager.hpp"
+
+#include "platform/ComponentTypes.hpp"
+#include "platform/GameObject.hpp"
+
+namespace {
+const std::string kScoop = "Item/m40_scoop_pop";
+const std::string kSeaweed = "Item/m103_seaweed_pop";
+}
+
+void Stage21Manager::Register() {
+    ComponentTypes::Register<Stage21Manager>()
+        .Bind("TapSand2", &Stage21Manager::TapSand2)
+        .Bind("TapSeaweed", &Stage21Manager::TapSeaweed)
+        .Bind("TapHole5_R", &Stage21Manager::TapHole5_R)
+        .Bind("TapHole5_L", &Stage21Manager::TapHole5_L);
+}
+
+Stage21Manager::Stage21Manager() : StageScript(21) {
+    Movers({&otsuAway, &otsuStop, &yanWalk});
+    Drops({
+        // The shovel stays in the bar for the other hole.
+        {.item = kScoop, .tags = {"eventPoint"}, .keepItem = true, .action = [this](const std::string&) {
+             Remove(hole4_R);
+             Show(hole5_R);
+             Effect("dig");
+         }},
+        {.item = kScoop, .tags = {"hole"}, .keepItem = true, .action = [this](const std::string&) {
+             Remove(hole4_L);
+             Show(hole5_L);
+             Effect("dig");
+         }},
+        {.item = kSeaweed, .tags = {"boss2"}, .action = [this](const std::string&) {
+             Hide(boss63);
+             Show(boss51);
+             usedSeaweed = true;
+             Effect("clothe");
+         }},
+    });
+}
+
+void Stage21Manager::Fields(FieldVisitor& f) {
+    f.Field("boss63", boss63);
+    f.Field("boss51", boss51);
+    f.Field("otsu1", otsu1);
+    f.Field("otsu2", otsu2);
+    f.Field("yanB4", yanB4);
+    f.Field("yanB5", yanB5);
+    f.Field("yanB6", yanB6);
+    f.Field("sand2", sand2);
+    f.Field("hole4_R", hole4_R);
+    f.Field("hole5_R", hole5_R);
+    f.Field("hole4_L", hole4_L);
+    f.Field("hole5_L", hole5_L);
+    f.Field("hole6", hole6);
+    f.Field("hole9", hole9);
+    f.Field("seaweed", seaweed);
+}
+
+void Stage21Manager::TapSand2() { PickUp(kScoop, "", sand2); }
+
+void Stage21Manager::TapSeaweed() { PickUp(kSeaweed, "", seaweed); }
+
+void Stage21Manager::TapHole5_R() {
+    Block();
+    Lock();
+    if (usedSeaweed) {  // the clear path: the boss buries himself, seaweed over his eyes
+        Hide(boss51);
+        Show(hole6);
+        Place(hole6, {620, 118});
+        Show(otsu1);
+        Set(yanWalk);
+        Set(otsuAway);
+        clear = true;
+    } else {  // out A
+        Hide(boss63);
+        Show(hole9);
+        Place(hole9, {620, 118});
+        Show(otsu1);
+        Set(otsuStop);
+    }
+    Effect("set");
+}
+
+// Out C: the picture key is stored now, the out only after the tough's walk.
+void Stage21Manager::TapHole5_L() {
+    Block();
+    Lock();
+    Hide(usedSeaweed ? boss51 : boss63);
+    Show(usedSeaweed ? hole6 : hole9);
+    Set(yanWalk);
+    Store(usedSeaweed ? "PICTURE31" : "PICTURE30");
+    Effect("set");
+}
+
+Sequence Stage21Manager::Yan() {
+    co_await Wait(0.5f);
+    Hide(yanB4);
+    Show(yanB5);
+    co_await Wait(1.0f);
+    Hide(yanB5);
+    Show(yanB6);
+    if (clear) co_return;
+    Effect("punch");
+    co_await Wait(1.0f);
+    Out(kToughOut);
+}
