@@ -19,6 +19,7 @@
 #include "work1/Stage19Manager.hpp"
 #include "work1/Stage20Manager.hpp"
 #include "work1/Stage21Manager.hpp"
+#include "work1/Stage22Manager.hpp"
 #include "work1/Stage24Manager.hpp"
 #include "work1/StageNoManager.hpp"
 #include "work1/StageSelectManager.hpp"
@@ -47,5 +48,6 @@ void RegisterWork1Types() {
     Stage19Manager::Register();
     Stage20Manager::Register();
     Stage21Manager::Register();
+    Stage22Manager::Register();
     Stage24Manager::Register();
 }

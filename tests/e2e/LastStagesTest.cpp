@@ -41,6 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"Stage21", "stage21_out_right.play", {"Start pre_stage21", "Fail pre_stage21"}},
         Ending{"Stage21", "stage21_out_left.play", {"Start pre_stage21", "Fail pre_stage21"}},
         Ending{"Stage21", "stage21_out_left_seaweed.play", {"Start pre_stage21", "Fail pre_stage21"}},
+        Ending{"Stage22", "stage22_clear.play", {"Start pre_stage22", "Complete pre_stage22"}},
+        Ending{"Stage22", "stage22_out_chair.play", {"Start pre_stage22", "Fail pre_stage22"}},
+        Ending{"Stage22", "stage22_out_mark.play", {"Start pre_stage22", "Fail pre_stage22"}},
         Ending{"Stage24", "stage24_ride.play", {"Start pre_stage24"}},
         Ending{"Stage0", "stage0_lead_in.play", {"Start pre_stage24"}}),
     [](const ::testing::TestParamInfo<Ending>& info) {
