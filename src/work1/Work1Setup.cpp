@@ -20,6 +20,7 @@
 #include "work1/Stage20Manager.hpp"
 #include "work1/Stage21Manager.hpp"
 #include "work1/Stage22Manager.hpp"
+#include "work1/Stage23Manager.hpp"
 #include "work1/Stage24Manager.hpp"
 #include "work1/StageNoManager.hpp"
 #include "work1/StageSelectManager.hpp"
@@ -49,5 +50,6 @@ void RegisterWork1Types() {
     Stage20Manager::Register();
     Stage21Manager::Register();
     Stage22Manager::Register();
+    Stage23Manager::Register();
     Stage24Manager::Register();
 }

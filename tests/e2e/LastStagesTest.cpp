@@ -44,6 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"Stage22", "stage22_clear.play", {"Start pre_stage22", "Complete pre_stage22"}},
         Ending{"Stage22", "stage22_out_chair.play", {"Start pre_stage22", "Fail pre_stage22"}},
         Ending{"Stage22", "stage22_out_mark.play", {"Start pre_stage22", "Fail pre_stage22"}},
+        Ending{"Stage23", "stage23_clear.play", {"Start pre_stage23", "Complete pre_stage23"}},
+        Ending{"Stage23", "stage23_out_kabu.play", {"Start pre_stage23", "Fail pre_stage23"}},
+        Ending{"Stage23", "stage23_out_bike.play", {"Start pre_stage23", "Fail pre_stage23"}},
+        Ending{"Stage23", "stage23_out_gun.play", {"Start pre_stage23", "Fail pre_stage23"}},
         Ending{"Stage24", "stage24_ride.play", {"Start pre_stage24"}},
         Ending{"Stage0", "stage0_lead_in.play", {"Start pre_stage24"}}),
     [](const ::testing::TestParamInfo<Ending>& info) {

@@ -1,0 +1,192 @@
+// Stage 23's script.
+#include "work1/Stage23Manager.hpp"
+
+#include "platform/ComponentTypes.hpp"
+#include "platform/GameObject.hpp"
+
+namespace {
+const std::string kGun = "Item/m132_gun_pop";
+}
+
+void Stage23Manager::Register() {
+    ComponentTypes::Register<Stage23Manager>()
+        .Bind("TapTrashbox1", &Stage23Manager::TapTrashbox1)
+        .Bind("TapGun", &Stage23Manager::TapGun)
+        .Bind("TapBike1", &Stage23Manager::TapBike1)
+        .Bind("TapEventPoint", &Stage23Manager::TapEventPoint)
+        .Bind("TapKabu2", &Stage23Manager::TapKabu2)
+        .Bind("TapHole7", &Stage23Manager::TapHole7)
+        .Bind("OutFlow2", &Stage23Manager::OutFlow2);
+}
+
+// The gun can be held but is dropped nowhere: no drop table.
+Stage23Manager::Stage23Manager() : StageScript(23) { Movers({&otsuAway, &otsuStop, &policeStop, &mansMove}); }
+
+void Stage23Manager::Fields(FieldVisitor& f) {
+    f.Field("boss2", boss2);
+    f.Field("boss14", boss14);
+    f.Field("boss64", boss64);
+    f.Field("boss65", boss65);
+    f.Field("otsu1", otsu1);
+    f.Field("otsu2", otsu2);
+    f.Field("police1", police1);
+    f.Field("yanA5", yanA5);
+    f.Field("yanA6", yanA6);
+    f.Field("yanA7", yanA7);
+    f.Field("yanB7", yanB7);
+    f.Field("yanB8", yanB8);
+    f.Field("yanB9", yanB9);
+    f.Field("kabu1", kabu1);
+    f.Field("kabu2", kabu2);
+    f.Field("kabu2_2", kabu2_2);
+    f.Field("kabu3", kabu3);
+    f.Field("hole7", hole7);
+    f.Field("hole8", hole8);
+    f.Field("trashbox1", trashbox1);
+    f.Field("trashbox2", trashbox2);
+    f.Field("gun", gun);
+    f.Field("bike1", bike1);
+    f.Field("bike2", bike2);
+    f.Field("eventPoint", eventPoint);
+    f.Field("dialogPanel", dialogPanel);
+}
+
+// The gun check comes after the police's mover and before the pull's, and the pull cannot run while the
+// gun can be picked up (its scene blocks input), so checking after all the movers steps the same.
+void Stage23Manager::FixedUpdate() {
+    StageScript::FixedUpdate();
+    GunCheck();
+}
+
+void Stage23Manager::GunCheck() {
+    if (!getGun || (dialogPanel && dialogPanel->activeSelf())) return;
+    Block();
+    Lock();
+    Show(boss14);
+    Show(police1);
+    Set(policeStop);
+    getGun = false;
+    Effect("policeStop");
+    Effect("ex");
+}
+
+void Stage23Manager::TapTrashbox1() {
+    Hide(trashbox1);
+    Show(trashbox2);
+    Show(gun);
+    Effect("trash");
+}
+
+// Out C: the police come for the worker with the gun once its dialog is closed.
+void Stage23Manager::TapGun() {
+    Hide(boss2);
+    Remove(gun);
+    PickUp(kGun, "");
+    getGun = true;
+}
+
+// Out A.
+void Stage23Manager::TapBike1() {
+    Block();
+    Lock();
+    Hide(boss2);
+    Hide(bike1);
+    Show(bike2);
+    Show(otsu1);
+    Set(otsuStop);
+    Effect("set");
+}
+
+void Stage23Manager::TapEventPoint() {
+    Block();
+    Hide(boss2);
+    StartSequence(Pull());
+}
+
+Sequence Stage23Manager::Pull() {
+    for (int pass = 0; pass < 3; ++pass) {
+        Show(yanA5);
+        Show(yanB7);
+        Show(boss64);
+        Hide(yanA6);
+        Hide(yanB8);
+        Hide(boss65);
+        co_await Wait(0.5f);
+        Hide(yanA5);
+        Hide(yanB7);
+        Hide(boss64);
+        Show(yanA6);
+        Show(yanB8);
+        Show(boss65);
+        co_await Wait(0.5f);
+    }
+    Hide(kabu1);
+    Show(hole7);
+    Show(kabu2);
+    Set(mansMove);
+    Effect("kabu");
+}
+
+void Stage23Manager::Tumble() {
+    Move(yanA6, {9, -1});
+    Turn(yanA6, -35);
+    Move(yanB8, {11, -2});
+    Turn(yanB8, -50);
+    Move(boss65, {13, -3});
+    Turn(boss65, -50);
+    Move(kabu2, {6, 2});
+}
+
+Sequence Stage23Manager::AfterPull() {
+    co_await Wait(1.0f);
+    Unblock();
+    Hide(kabu2);
+    Hide(yanA6);
+    Hide(yanB8);
+    Hide(boss65);
+    Show(kabu2_2);
+    Show(yanA7);
+    Show(yanB9);
+    Show(boss2);
+    Effect("joy");
+}
+
+// Out B: the turnip is not a hiding place. Its picture key is stored at the tap.
+void Stage23Manager::TapKabu2() {
+    Block();
+    Lock();
+    Hide(boss2);
+    Hide(kabu2);
+    Show(kabu3);
+    Show(otsu1);
+    Place(otsu1, {-500, -200});
+    outNo = 2;
+    Set(otsuStop);
+    Effect("set");
+    Store("PICTURE32");
+}
+
+// The clear path: down the hole the turnip left.
+void Stage23Manager::TapHole7() {
+    Block();
+    Lock();
+    Hide(boss2);
+    Hide(hole7);
+    Show(hole8);
+    Show(otsu1);
+    Place(otsu1, {-500, -200});
+    Set(otsuAway);
+    Effect("set");
+}
+
+Sequence Stage23Manager::Caught() {
+    co_await Wait(0.5f);
+    Hide(otsu1);
+    Show(otsu2);
+    Effect("question");
+    if (outNo == 2) Place(otsu2, {200, -225.5f});
+    co_await Wait(1.0f);
+    Out(kOut);
+}
+
+void Stage23Manager::OutFlow2() { Out(kPoliceOut); }
