@@ -27,13 +27,13 @@ void StageScript::Start() {
 void StageScript::FixedUpdate() {
     for (Mover* mover : movers_) {
         if (!mover->on) continue;
-        float& counter = *mover->counter;
         GameObject* object = mover->object ? *mover->object : nullptr;
-        if (counter < static_cast<float>(mover->steps)) {
+        float* counter = mover->counter;  // none: no limit
+        if (!counter || *counter < static_cast<float>(mover->steps)) {
             Move(object, mover->offset);
             if (mover->showEachStep) Show(object);
             if (mover->each) mover->each();
-            counter += 1;
+            if (counter) *counter += 1;
         } else {
             mover->on = false;
             if (mover->then) mover->then();

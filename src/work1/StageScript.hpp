@@ -42,7 +42,7 @@
 //                            stores 1 under key ("": none); PickUp(item, key) leaves the picture to the stage.
 //                            The item reaches the bar when the player confirms the dialog
 //   Store("KEY")             stores 1 under a settings key
-//   Set(mover)               turns a mover on; movers are data (Mover) stepped by the kit
+//   Set(mover) / Stop(mover) turns a mover on / off; movers are data (Mover) stepped by the kit
 //   Caught(walker, caught, ending)   the usual caught sequence: wait 0.5; walker off, caught on, effect
 //                            "question"; wait 1; Out(ending). Variants are the stage's own sequences.
 //   Clear(ending) / Out(ending)      the result panel with the ending's picture, its effect and picture
@@ -70,14 +70,15 @@ public:
     // A fixed-step mover. While `on` and the counter is below `steps`, each fixed step moves the object by
     // `offset` (and shows it when `showEachStep`) and counts; in the first step that finds the counter at
     // or above `steps` the mover turns off and runs `then`. Movers step in the order given to Movers().
-    // Counters are the script's own fields, so two movers may share one (otsuAway and otsuStop).
+    // Counters are the script's own fields, so two movers may share one (otsuAway and otsuStop). A mover
+    // without a counter has no limit: it moves in every step until the script turns it off.
     // `each` runs in every counted step after the move: a mover that fades, turns or moves several
     // pictures leaves `object` empty and does its step there.
     struct Mover {
         GameObject* const* object = nullptr;  // the address of the picture field it moves
         Vec2 offset = {};
         int steps = 0;
-        float* counter = nullptr;
+        float* counter = nullptr;  // none: no limit
         std::function<void()> each = {};
         std::function<void()> then = {};
         bool showEachStep = false;
@@ -139,6 +140,7 @@ protected:
     static bool SoundPaused();
     void LoadScene(std::string_view scene);
     static void Set(Mover& mover) { mover.on = true; }
+    static void Stop(Mover& mover) { mover.on = false; }
     void PickUp(const std::string& item, const std::string& key, GameObject*& picture);
     void PickUp(const std::string& item, const std::string& key);  // the stage hides the picture itself
     static void Store(const std::string& key);

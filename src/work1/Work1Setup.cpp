@@ -7,6 +7,14 @@
 #include "work1/HintManager.hpp"
 #include "work1/ItemlistManager.hpp"
 #include "work1/Stage0Manager.hpp"
+#include "work1/Stage1Manager.hpp"
+#include "work1/Stage2Manager.hpp"
+#include "work1/Stage3Manager.hpp"
+#include "work1/Stage4Manager.hpp"
+#include "work1/Stage5Manager.hpp"
+#include "work1/Stage6Manager.hpp"
+#include "work1/Stage7Manager.hpp"
+#include "work1/Stage8Manager.hpp"
 #include "work1/Stage16Manager.hpp"
 #include "work1/EndingLocalize.hpp"
 #include "work1/EndingManager.hpp"
@@ -35,6 +43,14 @@ void RegisterWork1Types() {
     ItemlistManager::Register();
     AudioManager::Register();
     Stage0Manager::Register();
+    Stage1Manager::Register();
+    Stage2Manager::Register();
+    Stage3Manager::Register();
+    Stage4Manager::Register();
+    Stage5Manager::Register();
+    Stage6Manager::Register();
+    Stage7Manager::Register();
+    Stage8Manager::Register();
     Stage16Manager::Register();
     StageSelectManager::Register();
     TutorialManager::Register();

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A: the consent continuation.
         PlayedRoute{"A_UnderWay", "GDPRScene", P(1, false), false, kConsentTap, "Load", false, 1},
         PlayedRoute{"A_Work1Done", "GDPRScene", P(kLevels, true, 24), false, kConsentTap, "StageSelectSelectScene"},
-        PlayedRoute{"A_Work1C23", "GDPRScene", P(kLevels, true, 23), false, kConsentTap, "Stage0", false},
+        PlayedRoute{"A_Work1C23", "GDPRScene", P(kLevels, true, 23), false, kConsentTap, "Stage0", true},
         PlayedRoute{"A_Work1C4", "GDPRScene", P(kLevels, true, 4), false, kConsentTap, "Stage5", true},
         // B: the Work 1 title, the first scene.
         PlayedRoute{"B_UnderWay", "", P(2, false), false, kWork1Title, "Load", false, 2},
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         // D: the work select.
         PlayedRoute{"D_Work1FirstOpen", "StageSelectSelectScene", P(kLevels, true, 0), false, kWork1Button, "Opening", true},
         PlayedRoute{"D_Work1Done", "StageSelectSelectScene", P(kLevels, true, 24, 1), false, kWork1Button, "StageSelect", true},
-        PlayedRoute{"D_Work1C23", "StageSelectSelectScene", P(kLevels, true, 23, 1), false, kWork1Button, "Stage0", false},
+        PlayedRoute{"D_Work1C23", "StageSelectSelectScene", P(kLevels, true, 23, 1), false, kWork1Button, "Stage0", true},
         PlayedRoute{"D_Work1C2", "StageSelectSelectScene", P(0, true, 2, 1), false, kWork1Button, "Stage3", true},
         PlayedRoute{"D_Work2Complete", "StageSelectSelectScene", P(kLevels, true), false, kWork2Button, "Select"},
         PlayedRoute{"D_Work2UnderWay", "StageSelectSelectScene", P(2, true), false, kWork2Button, "Load", false, 2}),
@@ -145,7 +145,8 @@ TEST_F(ShellRun, WorkSelectRemembersTheWorkAndStoresFirstOpenOnce) {
     EXPECT_EQ(engine.activeSceneName(), "Opening");
     ASSERT_TRUE(engine.LoadSceneNow("StageSelectSelectScene"));
     ASSERT_EQ(Play(kWork1Button), "");
-    EXPECT_EQ(MissingScenesAsked(), (std::vector<std::string>{"Stage1"})) << "the opening is offered once";
+    EXPECT_TRUE(MissingScenesAsked().empty()) << "the opening is offered once";
+    EXPECT_EQ(Scenes().back(), "Stage1") << "then the first stage";
     ASSERT_TRUE(engine.LoadSceneNow("StageSelectSelectScene"));
     ASSERT_EQ(Play(kWork2Button), "");
     EXPECT_EQ(StageSelectSelectManager::WorkNumber(), WorkNumber::work2);

@@ -27,7 +27,7 @@ public:
     static constexpr std::string_view kTypeName = "KitStage";
     std::string_view TypeName() const override { return kTypeName; }
     KitStage() : StageScript(5) {
-        Movers({&first, &second});
+        Movers({&first, &second, &hover});
         Drops({
             {.item = "Item/key", .tags = {"door"}, .action = [this](const std::string& tag) { log.push_back("door " + tag); }},
             {.item = "Item/scoop", .tags = {"hole", "sand"}, .keepItem = true,
@@ -40,6 +40,7 @@ public:
     using StageScript::Clear;
     using StageScript::Out;
     using StageScript::Set;
+    using StageScript::Stop;
 
     GameObject* walker = nullptr;
     GameObject* runner = nullptr;
@@ -53,6 +54,8 @@ public:
     Mover first{.object = &walker, .offset = {10, 0}, .steps = 2, .counter = &walkerSteps,
                 .then = [this] { log.push_back("walker done, runner at " + std::to_string(int(runner->transform.localPosition.x))); }};
     Mover second{.object = &runner, .offset = {0, -5}, .steps = 100, .counter = &runnerSteps, .showEachStep = true};
+    // No counter: it hovers until turned off.
+    Mover hover{.object = &caught, .offset = {0, 18}, .then = [this] { log.push_back("hover done"); }};
 };
 
 class StageScriptTest : public ::testing::Test {
@@ -122,6 +125,17 @@ TEST_F(StageScriptTest, MoversStepInTheirOrderAndFollowUpInTheStepThatFindsTheLi
     FixedSteps(5);
     EXPECT_EQ(stage->log.size(), 1u) << "the follow-up runs once";
     EXPECT_EQ(stage->walkerSteps, 2);
+}
+
+TEST_F(StageScriptTest, AMoverWithoutACounterMovesUntilTurnedOffAndHasNoFollowUp) {
+    stage->Set(stage->hover);
+    FixedSteps(300);
+    EXPECT_EQ(stage->caught->transform.localPosition.y, 300 * 18);
+    EXPECT_TRUE(stage->hover.on);
+    stage->Stop(stage->hover);
+    FixedSteps(3);
+    EXPECT_EQ(stage->caught->transform.localPosition.y, 300 * 18);
+    EXPECT_TRUE(stage->log.empty());
 }
 
 TEST_F(StageScriptTest, CaughtSequenceSwapsThePicturesThenEndsInAnOut) {

@@ -1,0 +1,36 @@
+// Stage 1: a bucket on the shelf over the boss. One tap drops it over his head and the worker strolls out.
+#pragma once
+#include <string_view>
+
+#include "work1/StageScript.hpp"
+
+class Stage1Manager : public StageScript {
+public:
+    static constexpr std::string_view kTypeName = "Stage1Manager";
+    std::string_view TypeName() const override { return kTypeName; }
+    static void Register();
+
+    Stage1Manager();
+    void Fields(FieldVisitor& f) override;
+
+    GameObject *boss2 = nullptr, *boss3 = nullptr, *boss4 = nullptr;
+    GameObject *bucket1 = nullptr, *bucket3 = nullptr, *otsu1 = nullptr;
+
+    float otsuMoveValue = 0;
+    float bossMoveValue = 0;
+
+    // Taps.
+    void TapBucket1();
+    // Continuations run by name.
+    void TapBucket1_2();
+
+    Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
+                   .then = [this] { StartSequence(ClearFlow()); }, .showEachStep = true};
+    Mover ditchStart{.object = &boss4, .offset = {-13, 0}, .steps = 50, .counter = &bossMoveValue,
+                     .then = [this] { Clear(kClear); }};
+
+private:
+    static inline const Ending kClear{"cl,go/cl1", "CL_a", {"PICTURE1"}};
+
+    Sequence ClearFlow();
+};

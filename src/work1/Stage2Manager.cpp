@@ -1,0 +1,70 @@
+// Stage 2's script.
+#include "work1/Stage2Manager.hpp"
+
+#include "platform/ComponentTypes.hpp"
+#include "platform/GameObject.hpp"
+
+namespace {
+const std::string kCoin = "Item/m06_100yen_pop";
+const std::string kPaper = "Item/m08_paper_pop";
+}
+
+void Stage2Manager::Register() {
+    ComponentTypes::Register<Stage2Manager>()
+        .Bind("TapHyakuen", &Stage2Manager::TapHyakuen)
+        .Bind("TapBench", &Stage2Manager::TapBench);
+}
+
+Stage2Manager::Stage2Manager() : StageScript(2) {
+    Movers({&otsuAway, &otsuStop, &bossAway});
+    Drops({
+        // The kiosk swaps the coin for a newspaper.
+        {.item = kCoin, .tags = {"store"}, .action = [this](const std::string&) {
+             PickUp(kPaper, "ITEM2");
+             Effect("money");
+         }},
+        // The paper on the bench: the boss sits down to read and the worker walks out.
+        {.item = kPaper, .tags = {"bench"}, .action = [this](const std::string&) {
+             Block();
+             Lock();
+             Hide(boss2);
+             Show(boss6);
+             Set(otsuAway);
+             Effect("paper");
+         }},
+    });
+}
+
+void Stage2Manager::Fields(FieldVisitor& f) {
+    f.Field("boss2", boss2);
+    f.Field("boss4", boss4);
+    f.Field("boss5", boss5);
+    f.Field("boss6", boss6);
+    f.Field("otsu1", otsu1);
+    f.Field("otsu2", otsu2);
+    f.Field("bench", bench);
+    f.Field("hyakuen", hyakuen);
+    f.Field("store", store);
+}
+
+void Stage2Manager::TapHyakuen() { PickUp(kCoin, "ITEM1", hyakuen); }
+
+// The out: the boss sits down with nothing to read and watches the path.
+void Stage2Manager::TapBench() {
+    Block();
+    Hide(boss2);
+    Show(boss5);
+    Set(otsuStop);
+    Lock();
+    Effect("set");
+}
+
+// The boss folds the paper and wanders off.
+Sequence Stage2Manager::ClearFlow() {
+    Hide(boss6);
+    Show(boss4);
+    Effect("boss4");
+    co_await Wait(1.0f);
+    Set(bossAway);
+    Effect("bossAway");
+}

@@ -1,0 +1,163 @@
+// Stage 3's script.
+#include "work1/Stage3Manager.hpp"
+
+#include "platform/ComponentTypes.hpp"
+#include "platform/GameObject.hpp"
+
+namespace {
+const std::string kBook = "Item/m12_book_pop";
+}
+
+void Stage3Manager::Register() {
+    ComponentTypes::Register<Stage3Manager>()
+        .Bind("TapTrashbox1", &Stage3Manager::TapTrashbox1)
+        .Bind("TapBook", &Stage3Manager::TapBook)
+        .Bind("TapBall", &Stage3Manager::TapBall)
+        .Bind("TapBall_2", &Stage3Manager::TapBall_2)
+        .Bind("TapBall_3", &Stage3Manager::TapBall_3)
+        .Bind("GoalSetAgain", &Stage3Manager::GoalSetAgain);
+}
+
+Stage3Manager::Stage3Manager() : StageScript(3) {
+    Movers({&otsuAway, &otsuStop, &bossAway, &upBoss, &downBoss});
+    Drops({
+        // The goalkeeper sits down with the book and forgets his goal.
+        {.item = kBook, .tags = {"man1"}, .action = [this](const std::string&) {
+             Hide(man1);
+             Show(man3);
+             usedBook = true;
+             Effect("set");
+         }},
+    });
+}
+
+void Stage3Manager::Fields(FieldVisitor& f) {
+    f.Field("boss2", boss2);
+    f.Field("boss4", boss4);
+    f.Field("boss7", boss7);
+    f.Field("boss8", boss8);
+    f.Field("boss9", boss9);
+    f.Field("boss10", boss10);
+    f.Field("boss11", boss11);
+    f.Field("otsu1", otsu1);
+    f.Field("otsu2", otsu2);
+    f.Field("man1", man1);
+    f.Field("man2", man2);
+    f.Field("man3", man3);
+    f.Field("mobA1", mobA1);
+    f.Field("mobA2", mobA2);
+    f.Field("mobA3", mobA3);
+    f.Field("mobA4", mobA4);
+    f.Field("ball", ball);
+    f.Field("goal1", goal1);
+    f.Field("goal2", goal2);
+    f.Field("book", book);
+    f.Field("trashbox1", trashbox1);
+    f.Field("trashbox2", trashbox2);
+}
+
+// ---- taps ----
+
+void Stage3Manager::TapTrashbox1() {
+    Hide(trashbox1);
+    Show(trashbox2);
+    Show(book);
+    Effect("trash");
+}
+
+void Stage3Manager::TapBook() { PickUp(kBook, "ITEM3", book); }
+
+// The boss runs up to the ball.
+void Stage3Manager::TapBall() {
+    Block();
+    Lock();
+    Hide(boss2);
+    Show(boss7);
+    After(1.0f, "TapBall_2");
+}
+
+// The kick: into the net past the reading keeper, or straight into the keeper's hands.
+void Stage3Manager::TapBall_2() {
+    Hide(boss7);
+    Show(boss8);
+    Hide(ball);
+    if (usedBook) {
+        Hide(goal1);
+        Show(goal2);
+        After(1.0f, "GoalSetAgain");
+        Effect("clothe");
+    } else {
+        Hide(man1);
+        Show(man2);
+        After(1.5f, "TapBall_3");
+        Effect("soccer");
+    }
+}
+
+// A goal: the boss jumps for joy with the cheering crowd, the worker walks off meanwhile.
+void Stage3Manager::GoalSetAgain() {
+    Hide(goal2);
+    Show(goal1);
+    Hide(boss8);
+    Show(boss11);
+    StartSequence(BossUpDown());
+    StartSequence(Mobs());
+}
+
+Sequence Stage3Manager::BossUpDown() {
+    for (int pass = 0; pass < 3; ++pass) {
+        Set(upBoss);
+        co_await Wait(0.7f);
+        Stop(upBoss);
+        co_await Wait(0.2f);
+        Set(downBoss);
+        if (pass == 0) Set(otsuAway);
+        co_await Wait(0.7f);
+        Stop(downBoss);
+        if (pass == 0) bossMoveValue = 0;
+        co_await Wait(0.5f);
+    }
+    Hide(boss11);
+    Show(boss4);
+    Effect("boss4");
+    co_await Wait(1.0f);
+    Set(bossAway);
+    Effect("bossAway");
+}
+
+Sequence Stage3Manager::Mobs() {
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass > 0) co_await Wait(0.9f);
+        Effect("joy");
+        Show(mobA2);
+        Show(mobA4);
+        Hide(mobA1);
+        Hide(mobA3);
+        co_await Wait(1.2f);
+        Show(mobA1);
+        Show(mobA3);
+        Hide(mobA2);
+        Hide(mobA4);
+    }
+}
+
+// The out: the keeper gives the ball back and the sulking boss turns round.
+void Stage3Manager::TapBall_3() {
+    Hide(man2);
+    Show(man1);
+    Hide(boss8);
+    Show(boss9);
+    Set(otsuStop);
+}
+
+Sequence Stage3Manager::CaughtFlow() {
+    co_await Wait(0.5f);
+    Hide(otsu1);
+    Show(otsu2);
+    Effect("question");
+    co_await Wait(0.5f);
+    Hide(boss9);
+    Show(boss10);
+    co_await Wait(1.0f);
+    Out(kOut);
+}

@@ -1,0 +1,60 @@
+// Stage 5's script.
+#include "work1/Stage5Manager.hpp"
+
+#include "platform/ComponentTypes.hpp"
+#include "platform/GameObject.hpp"
+
+namespace {
+const std::string kPaint = "Item/m23_paint_pop";
+}
+
+void Stage5Manager::Register() {
+    ComponentTypes::Register<Stage5Manager>()
+        .Bind("TapPaint", &Stage5Manager::TapPaint)
+        .Bind("TapStatue2", &Stage5Manager::TapStatue2);
+}
+
+Stage5Manager::Stage5Manager() : StageScript(5) {
+    Movers({&otsuAway, &otsuStop});
+    Drops({
+        {.item = kPaint, .tags = {"boss2"}, .action = [this](const std::string&) {
+             Hide(boss2);
+             Show(boss17);
+             Effect("paint");
+             usedPaint = true;
+         }},
+    });
+}
+
+void Stage5Manager::Fields(FieldVisitor& f) {
+    f.Field("boss2", boss2);
+    f.Field("boss16", boss16);
+    f.Field("boss17", boss17);
+    f.Field("boss18", boss18);
+    f.Field("otsu1", otsu1);
+    f.Field("otsu2", otsu2);
+    f.Field("statue2", statue2);
+    f.Field("paint", paint);
+}
+
+void Stage5Manager::TapPaint() { PickUp(kPaint, "ITEM4", paint); }
+
+void Stage5Manager::TapStatue2() {
+    Block();
+    Lock();
+    if (usedPaint) {  // the boss takes the empty plinth, still as bronze
+        Hide(boss17);
+        Show(boss18);
+        Set(otsuAway);
+    } else {  // he turns to admire the statue, facing the worker's way
+        Hide(boss2);
+        Show(boss16);
+        Set(otsuStop);
+    }
+    Effect("set");
+}
+
+Sequence Stage5Manager::ClearFlow() {
+    co_await Wait(1.0f);
+    Clear(kClear);
+}

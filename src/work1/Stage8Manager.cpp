@@ -1,0 +1,140 @@
+// Stage 8's script.
+#include "work1/Stage8Manager.hpp"
+
+#include "platform/ComponentTypes.hpp"
+#include "platform/GameObject.hpp"
+
+namespace {
+const std::string kRegent = "Item/m33_regent_pop";
+const std::string kGun = "Item/m132_gun_pop";
+}
+
+void Stage8Manager::Register() {
+    ComponentTypes::Register<Stage8Manager>()
+        .Bind("TapTrashbox1_R", &Stage8Manager::TapTrashbox1_R)
+        .Bind("TapTrashbox1_L", &Stage8Manager::TapTrashbox1_L)
+        .Bind("TapRegent", &Stage8Manager::TapRegent)
+        .Bind("TapGun", &Stage8Manager::TapGun)
+        .Bind("TapEventPoint", &Stage8Manager::TapEventPoint)
+        .Bind("BossAwayStart", &Stage8Manager::BossAwayStart)
+        .Bind("OutFlow2", &Stage8Manager::OutFlow2);
+}
+
+Stage8Manager::Stage8Manager() : StageScript(8) {
+    Movers({&otsuAway, &otsuStop, &bossAway, &policeStop});
+    Drops({
+        {.item = kRegent, .tags = {"boss2"}, .action = [this](const std::string&) {
+             Hide(boss2);
+             Show(boss28);
+             Effect("clothe");
+             usedRegent = true;
+         }},
+    });
+}
+
+void Stage8Manager::Fields(FieldVisitor& f) {
+    f.Field("boss2", boss2);
+    f.Field("boss4", boss4);
+    f.Field("boss14", boss14);
+    f.Field("boss25", boss25);
+    f.Field("boss26", boss26);
+    f.Field("boss27", boss27);
+    f.Field("boss28", boss28);
+    f.Field("otsu1", otsu1);
+    f.Field("otsu2", otsu2);
+    f.Field("police1", police1);
+    f.Field("trashbox1_R", trashbox1_R);
+    f.Field("trashbox2_R", trashbox2_R);
+    f.Field("trashbox1_L", trashbox1_L);
+    f.Field("trashbox2_L", trashbox2_L);
+    f.Field("gun", gun);
+    f.Field("regent", regent);
+    f.Field("eventpoint", eventpoint);
+    f.Field("dialogPanel", dialogPanel);
+}
+
+void Stage8Manager::FixedUpdate() {
+    StageScript::FixedUpdate();
+    GunCheck();
+}
+
+// ---- taps ----
+
+void Stage8Manager::TapTrashbox1_R() {
+    Hide(trashbox1_R);
+    Show(trashbox2_R);
+    Show(regent);
+    Effect("trash");
+}
+
+void Stage8Manager::TapTrashbox1_L() {
+    Hide(trashbox1_L);
+    Show(trashbox2_L);
+    Show(gun);
+    Effect("trash");
+}
+
+void Stage8Manager::TapRegent() { PickUp(kRegent, "ITEM7", regent); }
+
+// Out C: the boss ducks out of sight at once; the police come once the dialog is closed.
+void Stage8Manager::TapGun() {
+    Hide(boss2);
+    Hide(boss28);
+    PickUp(kGun, "", gun);
+    getGun = true;
+}
+
+void Stage8Manager::TapEventPoint() {
+    Block();
+    Lock();
+    if (usedRegent) {  // the boss turns to admire his quiff in the window
+        Hide(boss28);
+        Show(boss27);
+        Set(otsuAway);
+    } else {  // he looks down the alley
+        Hide(boss2);
+        Show(boss25);
+        Set(otsuStop);
+    }
+    Effect("set");
+}
+
+// ---- the fixed step's follow-ups ----
+
+void Stage8Manager::OtsuAwayEnd() {
+    Hide(boss27);
+    Show(boss4);
+    Effect("boss4");
+    After(1.0f, "BossAwayStart");
+}
+
+void Stage8Manager::BossAwayStart() {
+    Set(bossAway);
+    Effect("bossAway");
+}
+
+void Stage8Manager::GunCheck() {
+    if (!getGun || !dialogPanel || dialogPanel->activeSelf()) return;
+    Block();
+    Lock();
+    Show(boss14);
+    Show(police1);
+    getGun = false;
+    Set(policeStop);
+    Effect("policeStop");
+    Effect("ex");
+}
+
+Sequence Stage8Manager::CaughtFlow() {
+    co_await Wait(0.5f);
+    Hide(otsu1);
+    Show(otsu2);
+    Effect("question");
+    co_await Wait(0.5f);
+    Hide(boss25);
+    Show(boss26);
+    co_await Wait(1.0f);
+    Out(kCaughtOut);
+}
+
+void Stage8Manager::OutFlow2() { Out(kPoliceOut); }
