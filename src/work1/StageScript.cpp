@@ -93,6 +93,12 @@ void StageScript::Fade(GameObject* picture, float deltaAlpha) {
 
 void StageScript::LoadScene(std::string_view scene) { gameObject().engine().LoadScene(scene); }
 
+void StageScript::Scale(GameObject* picture, Vec2 scale) {
+    if (picture) picture->transform.localScale = {scale.x, scale.y, 1};
+}
+
+bool StageScript::Shown(const GameObject* picture) { return picture && !picture->destroyed() && picture->activeSelf(); }
+
 // ---- sound, items, keys ----
 
 void StageScript::Effect(const std::string& name) { PlaySE(name); }

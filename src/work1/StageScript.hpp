@@ -31,6 +31,8 @@
 //   Show(x) / Hide(x)        switch a picture on or off; Remove(x) destroys it for the rest of the visit
 //                            and empties the field
 //   Place(x, {x, y})         set its local position (z 0); Move(x, {dx, dy}) adds to it
+//   Scale(x, {sx, sy})       set its local scale (z 1): (-1, 1) mirrors a figure to face the other way
+//   Shown(x)                 true while the picture exists and is switched on (a step waiting for a panel)
 //   co_await Wait(t)         inside a timed sequence (a member returning Sequence, run with StartSequence)
 //   After(t, "Operation")    run the script's own bound operation t seconds later, by name
 //   Effect("name")           the effect "Sound/name"; Music("track") switches the music track;
@@ -134,6 +136,8 @@ protected:
     static void Move(GameObject* picture, Vec2 offset);
     static void Turn(GameObject* picture, float degrees);
     static void Fade(GameObject* picture, float deltaAlpha);
+    static void Scale(GameObject* picture, Vec2 scale);
+    static bool Shown(const GameObject* picture);
     void After(float seconds, std::string_view operation) { Invoke(operation, seconds); }
     static void Effect(const std::string& name);
     static void Music(const std::string& track);

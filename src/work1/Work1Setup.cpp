@@ -30,6 +30,14 @@
 #include "work1/Stage22Manager.hpp"
 #include "work1/Stage23Manager.hpp"
 #include "work1/Stage24Manager.hpp"
+#include "work1/Stage10Manager.hpp"
+#include "work1/Stage11Manager.hpp"
+#include "work1/Stage12Manager.hpp"
+#include "work1/Stage13Manager.hpp"
+#include "work1/Stage14Manager.hpp"
+#include "work1/Stage15Manager.hpp"
+#include "work1/Stage17Manager.hpp"
+#include "work1/Stage9Manager.hpp"
 #include "work1/StageNoManager.hpp"
 #include "work1/StageSelectManager.hpp"
 #include "work1/TutorialManager.hpp"
@@ -68,4 +76,12 @@ void RegisterWork1Types() {
     Stage22Manager::Register();
     Stage23Manager::Register();
     Stage24Manager::Register();
+    Stage9Manager::Register();
+    Stage10Manager::Register();
+    Stage11Manager::Register();
+    Stage12Manager::Register();
+    Stage13Manager::Register();
+    Stage14Manager::Register();
+    Stage15Manager::Register();
+    Stage17Manager::Register();
 }

@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{"stage16_same_sheep_twice.play", {"Start pre_stage16", "Complete pre_stage16"}},
                       Ending{"stage16_out_locker.play", {"Start pre_stage16", "Fail pre_stage16"}},
                       Ending{"stage16_out_one_sheep.play", {"Start pre_stage16", "Fail pre_stage16"}},
-                      Ending{"stage16_out_boss.play", {"Start pre_stage16", "Fail pre_stage16", "Complete pre_stage16"}}),
+                      // the skip counts as a clear and moves on to the next stage
+                      Ending{"stage16_out_boss.play",
+                             {"Start pre_stage16", "Fail pre_stage16", "Complete pre_stage16", "Start pre_stage17"}}),
     [](const ::testing::TestParamInfo<Ending>& info) {
         std::string name = info.param.play;
         name = name.substr(8, name.size() - 13);  // "stage16_" … ".play"

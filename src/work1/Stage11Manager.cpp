@@ -1,0 +1,198 @@
+// Stage 11's script.
+#include "work1/Stage11Manager.hpp"
+
+#include "platform/ComponentTypes.hpp"
+#include "platform/GameObject.hpp"
+#include "work1/AudioManager.hpp"
+
+namespace {
+const std::string kStick = "Item/m48_stick_pop";
+const std::string kGun = "Item/m132_gun_pop";
+}
+
+void Stage11Manager::Register() {
+    ComponentTypes::Register<Stage11Manager>()
+        .Bind("TapTrash_R", &Stage11Manager::TapTrash_R)
+        .Bind("TapTrash_L", &Stage11Manager::TapTrash_L)
+        .Bind("TapStick", &Stage11Manager::TapStick)
+        .Bind("TapGun", &Stage11Manager::TapGun)
+        .Bind("TapGirl1", &Stage11Manager::TapGirl1)
+        .Bind("SetAudience", &Stage11Manager::SetAudience)
+        .Bind("OutFlow2", &Stage11Manager::OutFlow2);
+}
+
+Stage11Manager::Stage11Manager() : StageScript(11) {
+    Movers({&otsuAway, &otsuStop, &policeStop, &moveAudience});
+    Drops({
+        // Out A: the boss grabs the stick for the taiko and spots the worker on his way.
+        {.item = kStick, .tags = {"taiko"}, .action = [this](const std::string&) {
+             Block();
+             Lock();
+             Hide(boss2);
+             Show(boss31);
+             Set(otsuStop);
+             Show(otsu1);
+             Effect("taiko");
+             Place(otsu1, {-384, -168});
+         }},
+        // The clear path: the boss takes the drum kit and the band plays.
+        {.item = kStick, .tags = {"drum"}, .action = [this](const std::string&) {
+             Block();
+             Lock();
+             Hide(boss2);
+             Hide(jimi1);
+             Show(boss30);
+             Show(jimi2);
+             Music("no");
+             Effect("band");
+             After(1.0f, "SetAudience");
+         }},
+    });
+}
+
+void Stage11Manager::Fields(FieldVisitor& f) {
+    f.Field("boss2", boss2);
+    f.Field("boss14", boss14);
+    f.Field("boss30", boss30);
+    f.Field("boss31", boss31);
+    f.Field("boss32", boss32);
+    f.Field("otsu1", otsu1);
+    f.Field("otsu2", otsu2);
+    f.Field("police1", police1);
+    f.Field("jimi1", jimi1);
+    f.Field("jimi2", jimi2);
+    f.Field("girl1", girl1);
+    f.Field("ota2", ota2);
+    f.Field("audience1", audience1);
+    f.Field("audience2", audience2);
+    f.Field("taiko", taiko);
+    f.Field("stick", stick);
+    f.Field("gun", gun);
+    f.Field("trashbox1_R", trashbox1_R);
+    f.Field("trashbox1_L", trashbox1_L);
+    f.Field("trashbox2_R", trashbox2_R);
+    f.Field("trashbox2_L", trashbox2_L);
+    f.Field("dialogPanel", dialogPanel);
+}
+
+void Stage11Manager::FixedUpdate() {
+    StageScript::FixedUpdate();
+    StepOta();
+    CheckGun();
+}
+
+// ---- taps ----
+
+void Stage11Manager::TapTrash_R() {
+    Hide(trashbox1_R);
+    Show(trashbox2_R);
+    Show(stick);
+    Effect("trash");
+}
+
+void Stage11Manager::TapTrash_L() {
+    Hide(trashbox1_L);
+    Show(trashbox2_L);
+    Show(gun);
+    Effect("trash");
+}
+
+void Stage11Manager::TapStick() { PickUp(kStick, "ITEM11", stick); }
+
+// Out C: the police come for the gun once its dialog is closed (CheckGun).
+void Stage11Manager::TapGun() {
+    Hide(boss2);
+    PickUp(kGun, "", gun);
+    getGun = true;
+}
+
+// Out B: bothering the girl brings the police.
+void Stage11Manager::TapGirl1() {
+    Block();
+    Lock();
+    Hide(boss2);
+    Show(boss32);
+    Effect("set");
+    Set(policeStop);
+    Effect("policeStop");
+    Effect("ex");
+}
+
+// ---- the band ----
+
+void Stage11Manager::SetAudience() {
+    Hide(audience1);
+    Show(audience2);
+    Show(ota2);
+    Set(moveAudience);
+    moveOta = true;
+}
+
+// The fan runs in from the right, then swings to and fro, facing the way he goes, until the worker is out.
+void Stage11Manager::StepOta() {
+    if (moveOta) {
+        if (otaMoveValue < 42) {
+            Move(ota2, {-15, 0});
+            otaMoveValue += 1;
+        } else {
+            moveOta = false;
+            otaMoveValue = 0;
+            rightOta = true;
+        }
+    } else if (rightOta) {
+        if (otaMoveValue < 17) {
+            Move(ota2, {12, 0});
+            Scale(ota2, {-1, 1});
+            Set(otsuAway);
+            otaMoveValue += 1;
+        } else {
+            otaMoveValue = 0;
+            rightOta = false;
+            leftOta = true;
+        }
+    } else if (leftOta) {
+        if (otaMoveValue < 17) {
+            Move(ota2, {-12, 0});
+            Scale(ota2, {1, 1});
+            otaMoveValue += 1;
+        } else {
+            otaMoveValue = 0;
+            rightOta = true;
+            leftOta = false;
+        }
+    }
+}
+
+void Stage11Manager::OtsuAwayEnd() {
+    rightOta = false;
+    leftOta = false;
+    AudioManager* sound = AudioManager::instance();
+    if (!sound || !sound->pause) Music("normal");
+    Clear(kClear);
+}
+
+// ---- outs ----
+
+void Stage11Manager::CheckGun() {
+    if (!getGun || Shown(dialogPanel)) return;
+    Block();
+    Lock();
+    Show(boss14);
+    Show(police1);
+    Place(police1, {-405, 130});
+    getGun = false;
+    Set(policeStop);
+    Effect("policeStop");
+    Effect("ex");
+}
+
+Sequence Stage11Manager::CaughtFlow() {
+    co_await Wait(0.5f);
+    Hide(otsu1);
+    Show(otsu2);
+    Effect("question");
+    co_await Wait(1.0f);
+    Out(kTaikoOut);
+}
+
+void Stage11Manager::OutFlow2() { Out(kPoliceOut); }

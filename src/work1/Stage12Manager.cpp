@@ -1,0 +1,177 @@
+// Stage 12's script.
+#include "work1/Stage12Manager.hpp"
+
+#include "platform/ComponentTypes.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
+
+namespace {
+const std::string kRod = "Item/m52_rod1_pop";
+const std::string kApple = "Item/m57_apple_pop";
+const std::string kDress = "Item/m51_dress_pop";
+const std::string kHair = "Item/m54_hair_pop";
+const std::string kDressSet = "Item/m130_dressSet_pop";
+}
+
+void Stage12Manager::Register() {
+    ComponentTypes::Register<Stage12Manager>()
+        .Bind("TapShelf1", &Stage12Manager::TapShelf1)
+        .Bind("TapShelf2", &Stage12Manager::TapShelf2)
+        .Bind("TapRod1", &Stage12Manager::TapRod1)
+        .Bind("TapApple", &Stage12Manager::TapApple)
+        .Bind("TapDress", &Stage12Manager::TapDress)
+        .Bind("TapOkama3", &Stage12Manager::TapOkama3)
+        .Bind("TapEventPoint", &Stage12Manager::TapEventPoint)
+        .Bind("RodToOkama_2", &Stage12Manager::RodToOkama_2);
+}
+
+Stage12Manager::Stage12Manager() : StageScript(12) {
+    Movers({&otsuAway, &otsuStop});
+    Drops({
+        // The rod fishes the wig off the flamboyant one while the boss looks round.
+        {.item = kRod, .tags = {"okama"}, .action = [this](const std::string&) {
+             Block();
+             Hide(boss2);
+             Show(rod2);
+             Effect("rod");
+             Show(boss13);
+             Place(boss13, {300, -195});
+             After(1.0f, "RodToOkama_2");
+         }},
+        {.item = kDressSet, .tags = {"boss2"}, .action = [this](const std::string&) {
+             Hide(boss2);
+             Show(boss33);
+             usedDressSet = true;
+             Effect("clothe");
+         }},
+    });
+}
+
+void Stage12Manager::Fields(FieldVisitor& f) {
+    f.Field("boss2", boss2);
+    f.Field("boss13", boss13);
+    f.Field("boss14", boss14);
+    f.Field("boss15", boss15);
+    f.Field("boss33", boss33);
+    f.Field("boss34", boss34);
+    f.Field("otsu1", otsu1);
+    f.Field("otsu2", otsu2);
+    f.Field("okama3", okama3);
+    f.Field("okama4", okama4);
+    f.Field("okama5", okama5);
+    f.Field("okama6", okama6);
+    f.Field("shelf1", shelf1);
+    f.Field("apple", apple);
+    f.Field("dress", dress);
+    f.Field("rod1", rod1);
+    f.Field("rod2", rod2);
+    f.Field("dialogPanel", dialogPanel);
+    f.Field("item1", item1);
+    f.Field("item2", item2);
+    f.Field("item3", item3);
+    f.Field("item4", item4);
+}
+
+void Stage12Manager::FixedUpdate() {
+    MergeDressSet();
+    StageScript::FixedUpdate();
+}
+
+// Once the last piece's dialog is confirmed, the three pieces leave the bar together (they can only be in
+// its first four slots: the rod, the fourth item, is used up before the wig comes) and the set arrives.
+void Stage12Manager::MergeDressSet() {
+    if (Shown(dialogPanel) || !getDress || !getApple || !getHair) return;
+    Log::Info("reset");
+    getDress = getApple = getHair = false;
+    Hide(item1);
+    Hide(item2);
+    Hide(item3);
+    Hide(item4);
+    PickUp(kDressSet, "ITEM12");
+}
+
+// ---- taps ----
+
+void Stage12Manager::TapShelf1() {
+    Hide(shelf1);
+    Effect("open");
+}
+
+void Stage12Manager::TapShelf2() {
+    Show(shelf1);
+    Effect("open");
+}
+
+void Stage12Manager::TapRod1() { PickUp(kRod, "ITEM13", rod1); }
+
+void Stage12Manager::TapApple() {
+    PickUp(kApple, "ITEM14", apple);
+    getApple = true;
+}
+
+void Stage12Manager::TapDress() {
+    PickUp(kDress, "", dress);
+    getDress = true;
+}
+
+void Stage12Manager::RodToOkama_2() {
+    Hide(rod2);
+    Hide(boss13);
+    Show(boss2);
+    PickUp(kHair, "");
+    getHair = true;
+    Hide(okama3);
+    Show(okama6);
+    Unblock();
+}
+
+// Out B: the flamboyant one takes a fancy to the worker and dresses him up, in front of the boss.
+void Stage12Manager::TapOkama3() {
+    Block();
+    Lock();
+    Hide(boss2);
+    Show(boss13);
+    Effect("set");
+    StartSequence(OkamaFlow());
+}
+
+Sequence Stage12Manager::OkamaFlow() {
+    co_await Wait(0.5f);
+    Hide(okama3);
+    Show(okama4);
+    co_await Wait(1.0f);
+    Hide(okama4);
+    Show(okama5);
+    Effect("clothe");
+    co_await Wait(0.5f);
+    Hide(boss13);
+    Show(boss14);
+    Effect("ex");
+    co_await Wait(1.0f);
+    Out(kDressedOut);
+}
+
+// The worker heads for the door: past the boss lost in the mirror, or in full view.
+void Stage12Manager::TapEventPoint() {
+    Block();
+    Lock();
+    Effect("set");
+    if (usedDressSet) {
+        Hide(boss33);
+        Show(boss34);
+        Set(otsuAway);
+    } else {
+        Hide(boss2);
+        Show(boss15);
+        Set(otsuStop);
+    }
+}
+
+Sequence Stage12Manager::CaughtFlow() {
+    co_await Wait(0.5f);
+    Hide(otsu1);
+    Show(otsu2);
+    Effect("question");
+    co_await Wait(1.0f);
+    Out(kSeenOut);
+}

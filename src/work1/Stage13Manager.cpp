@@ -1,0 +1,138 @@
+// Stage 13's script.
+#include "work1/Stage13Manager.hpp"
+
+#include "platform/ComponentTypes.hpp"
+#include "platform/GameObject.hpp"
+
+namespace {
+const std::string kFan = "Item/m62_fan_pop";
+const std::string kHair = "Item/m54_hair_pop";
+}
+
+void Stage13Manager::Register() {
+    ComponentTypes::Register<Stage13Manager>()
+        .Bind("TapPeal1", &Stage13Manager::TapPeal1)
+        .Bind("TapPeal2", &Stage13Manager::TapPeal2)
+        .Bind("TapFan", &Stage13Manager::TapFan)
+        .Bind("TapHair2", &Stage13Manager::TapHair2)
+        .Bind("TapOkama", &Stage13Manager::TapOkama)
+        .Bind("MovedHair", &Stage13Manager::MovedHair);
+}
+
+Stage13Manager::Stage13Manager() : StageScript(13) {
+    Movers({&otsuAway, &otsuStop, &bossAway, &hairFly});
+    Drops({
+        {.item = kFan, .tags = {"okama"}, .action = [this](const std::string&) {
+             Block();
+             Hide(okama7);
+             Show(okama8);
+             Hide(boss2);
+             Show(boss59);
+             Show(hair2);
+             Set(hairFly);
+             Effect("fan");
+         }},
+        {.item = kHair, .tags = {"boss2"}, .action = [this](const std::string&) {
+             Hide(boss2);
+             Show(boss36);
+             usedHair = true;
+             Effect("clothe");
+         }},
+    });
+}
+
+void Stage13Manager::Fields(FieldVisitor& f) {
+    f.Field("boss2", boss2);
+    f.Field("boss4", boss4);
+    f.Field("boss13", boss13);
+    f.Field("boss14", boss14);
+    f.Field("boss15", boss15);
+    f.Field("boss36", boss36);
+    f.Field("boss37", boss37);
+    f.Field("boss59", boss59);
+    f.Field("otsu1", otsu1);
+    f.Field("otsu2", otsu2);
+    f.Field("peal1", peal1);
+    f.Field("peal2", peal2);
+    f.Field("fan", fan);
+    f.Field("hair2", hair2);
+    f.Field("okama7", okama7);
+    f.Field("okama8", okama8);
+    f.Field("okama9", okama9);
+    f.Field("okama11", okama11);
+}
+
+void Stage13Manager::TapPeal1() {
+    Hide(peal1);
+    Show(peal2);
+    Effect("open");
+}
+
+void Stage13Manager::TapFan() { PickUp(kFan, "ITEM15", fan); }
+
+void Stage13Manager::TapHair2() { PickUp(kHair, "", hair2); }
+
+// The wig has landed: everyone turns back, the flamboyant one bald.
+void Stage13Manager::MovedHair() {
+    Hide(boss59);
+    Show(boss2);
+    Hide(okama8);
+    Show(okama9);
+    Unblock();
+}
+
+// Out B.
+void Stage13Manager::TapOkama() {
+    Block();
+    Lock();
+    Hide(boss2);
+    Show(boss13);
+    Effect("set");
+    StartSequence(OkamaFlow());
+}
+
+Sequence Stage13Manager::OkamaFlow() {
+    co_await Wait(0.5f);
+    Hide(okama7);
+    Show(okama11);
+    co_await Wait(0.5f);
+    Hide(boss13);
+    Show(boss14);
+    Effect("ex");
+    co_await Wait(1.0f);
+    Out(kHuggedOut);
+}
+
+// Through the hatch: unseen while the boss preens in the wig, else in full view.
+void Stage13Manager::TapPeal2() {
+    Block();
+    Lock();
+    Effect("set");
+    if (usedHair) {
+        Hide(boss36);
+        Show(boss37);
+        Set(otsuAway);
+    } else {
+        Hide(boss2);
+        Show(boss15);
+        Set(otsuStop);
+    }
+}
+
+Sequence Stage13Manager::ClearFlow() {
+    Hide(boss37);
+    Show(boss4);
+    Effect("boss4");
+    co_await Wait(1.0f);
+    Set(bossAway);
+    Effect("bossAway");
+}
+
+Sequence Stage13Manager::CaughtFlow() {
+    co_await Wait(0.5f);
+    Hide(otsu1);
+    Show(otsu2);
+    Effect("question");
+    co_await Wait(1.0f);
+    Out(kSeenOut);
+}

@@ -1,0 +1,54 @@
+// Stage 13: a hair salon. The fan on the flamboyant one blows his curly wig across the room; in it the boss
+// preens at the mirror while the worker slips out through the hatch behind the poster. Tapping the
+// flamboyant one ends in a hug the boss sees.
+#pragma once
+#include <string_view>
+
+#include "work1/StageScript.hpp"
+
+class Stage13Manager : public StageScript {
+public:
+    static constexpr std::string_view kTypeName = "Stage13Manager";
+    std::string_view TypeName() const override { return kTypeName; }
+    static void Register();
+
+    Stage13Manager();
+    void Fields(FieldVisitor& f) override;
+
+    GameObject *boss2 = nullptr, *boss4 = nullptr, *boss13 = nullptr, *boss14 = nullptr, *boss15 = nullptr,
+               *boss36 = nullptr, *boss37 = nullptr, *boss59 = nullptr;
+    GameObject *otsu1 = nullptr, *otsu2 = nullptr, *peal1 = nullptr, *peal2 = nullptr, *fan = nullptr,
+               *hair2 = nullptr;
+    GameObject *okama7 = nullptr, *okama8 = nullptr, *okama9 = nullptr, *okama11 = nullptr;
+
+    float otsuMoveValue = 0;
+    float bossMoveValue = 0;
+    float hairMoveValue = 0;
+    bool usedHair = false;
+
+    void TapPeal1();
+    void TapPeal2();
+    void TapFan();
+    void TapHair2();
+    void TapOkama();
+    void MovedHair();
+
+    Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
+                   .then = [this] { StartSequence(ClearFlow()); }, .showEachStep = true};
+    Mover otsuStop{.object = &otsu1, .offset = {10, 0}, .steps = 70, .counter = &otsuMoveValue,
+                   .then = [this] { StartSequence(CaughtFlow()); }, .showEachStep = true};
+    Mover bossAway{.object = &boss4, .offset = {-13, 0}, .steps = 50, .counter = &bossMoveValue,
+                   .then = [this] { Clear(kClear); }};
+    // The wig's flight across the room on the fan's gust.
+    Mover hairFly{.object = &hair2, .offset = {-6.35f, -1.26f}, .steps = 100, .counter = &hairMoveValue,
+                  .then = [this] { After(0.5f, "MovedHair"); }};
+
+private:
+    static inline const Ending kClear{"cl,go/cl1", "CL_a", {"PICTURE19"}};
+    static inline const Ending kSeenOut{"cl,go/go1", "GO_a"};
+    static inline const Ending kHuggedOut{"cl,go/go7", "CL_d"};
+
+    Sequence OkamaFlow();
+    Sequence ClearFlow();
+    Sequence CaughtFlow();
+};

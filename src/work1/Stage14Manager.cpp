@@ -1,0 +1,138 @@
+// Stage 14's script.
+#include "work1/Stage14Manager.hpp"
+
+#include "platform/ComponentTypes.hpp"
+#include "platform/GameObject.hpp"
+
+namespace {
+const std::string kBalloon1 = "Item/m65_balloon1_pop";
+const std::string kBalloon2 = "Item/m66_balloon2_pop";
+const std::string kBalloon3 = "Item/m67_balloon3_pop";
+}
+
+void Stage14Manager::Register() {
+    ComponentTypes::Register<Stage14Manager>()
+        .Bind("TapBalloon1", &Stage14Manager::TapBalloon1)
+        .Bind("TapBalloon2", &Stage14Manager::TapBalloon2)
+        .Bind("TapBalloon3", &Stage14Manager::TapBalloon3)
+        .Bind("GetBalloon1", &Stage14Manager::GetBalloon1)
+        .Bind("GetBalloon2", &Stage14Manager::GetBalloon2)
+        .Bind("GetBalloon3", &Stage14Manager::GetBalloon3)
+        .Bind("TapBucket1", &Stage14Manager::TapBucket1);
+}
+
+Stage14Manager::Stage14Manager() : StageScript(14) {
+    Movers({&bossAway});
+    Drops({
+        {.item = kBalloon1, .tags = {"boss2"}, .action = [this](const std::string&) { TieBalloon(balloon1_UI); }},
+        {.item = kBalloon2, .tags = {"boss2"}, .action = [this](const std::string&) { TieBalloon(balloon2_UI); }},
+        {.item = kBalloon3, .tags = {"boss2"}, .action = [this](const std::string&) { TieBalloon(balloon3_UI); }},
+    });
+}
+
+void Stage14Manager::Fields(FieldVisitor& f) {
+    f.Field("boss2", boss2);
+    f.Field("boss13", boss13);
+    f.Field("boss14", boss14);
+    f.Field("boss38", boss38);
+    f.Field("boss40", boss40);
+    f.Field("buka5", buka5);
+    f.Field("buka6", buka6);
+    f.Field("boy3", boy3);
+    f.Field("boy4", boy4);
+    f.Field("girl3", girl3);
+    f.Field("girl4", girl4);
+    f.Field("ota3", ota3);
+    f.Field("ota4", ota4);
+    f.Field("bucket1", bucket1);
+    f.Field("bucket4", bucket4);
+    f.Field("balloon1", balloon1);
+    f.Field("balloon2", balloon2);
+    f.Field("balloon3", balloon3);
+    f.Field("balloon1_UI", balloon1_UI);
+    f.Field("balloon2_UI", balloon2_UI);
+    f.Field("balloon3_UI", balloon3_UI);
+}
+
+// ---- the balloons: the boss takes each from its owner and hands it over ----
+
+void Stage14Manager::FetchBalloon(GameObject* balloon, Vec2 bossAt, Vec2 balloonAt, std::string_view then) {
+    Block();
+    Hide(boss2);
+    Show(boss40);
+    Place(boss40, bossAt);
+    Place(balloon, balloonAt);
+    After(1.0f, then);
+    Effect("balloon");
+}
+
+void Stage14Manager::TapBalloon1() { FetchBalloon(balloon1, {-313, -103}, {-401, 129}, "GetBalloon1"); }
+void Stage14Manager::TapBalloon2() { FetchBalloon(balloon2, {341, 183}, {253, 413}, "GetBalloon2"); }
+void Stage14Manager::TapBalloon3() { FetchBalloon(balloon3, {352, -114}, {261, 118}, "GetBalloon3"); }
+
+void Stage14Manager::BossBack() {
+    Hide(boss40);
+    Show(boss2);
+    Unblock();
+}
+
+void Stage14Manager::GetBalloon1() {
+    PickUp(kBalloon1, "", balloon1);
+    Hide(boy3);
+    Show(boy4);
+    BossBack();
+}
+
+void Stage14Manager::GetBalloon2() {
+    PickUp(kBalloon2, "", balloon2);
+    Hide(girl3);
+    Show(girl4);
+    BossBack();
+}
+
+// Only the third balloon counts for the item collection.
+void Stage14Manager::GetBalloon3() {
+    PickUp(kBalloon3, "ITEM16", balloon3);
+    Hide(ota3);
+    Show(ota4);
+    BossBack();
+}
+
+void Stage14Manager::TieBalloon(GameObject* shown) {
+    Show(shown);
+    ++usedBalloon;
+    if (usedBalloon == 3) {
+        Block();
+        Lock();
+        Hide(boss2);
+        Show(boss38);
+        Set(bossAway);
+        Effect("fly");
+    }
+    Effect("set");
+}
+
+// ---- the out: the boss lifts the bucket the worker hides under ----
+
+void Stage14Manager::TapBucket1() {
+    Block();
+    Lock();
+    Hide(boss2);
+    Show(boss13);
+    StartSequence(LookUnderBucket());
+}
+
+Sequence Stage14Manager::LookUnderBucket() {
+    co_await Wait(1.0f);
+    Hide(bucket1);
+    Show(bucket4);
+    Hide(boss13);
+    Show(boss14);
+    Effect("ex");
+    co_await Wait(1.0f);
+    Hide(buka5);
+    Show(buka6);
+    Effect("boss4");
+    co_await Wait(1.5f);
+    Out(kBucketOut);
+}

@@ -1,0 +1,133 @@
+// Stage 15's script.
+#include "work1/Stage15Manager.hpp"
+
+#include "platform/ComponentTypes.hpp"
+#include "platform/GameObject.hpp"
+
+namespace {
+const std::string kStand = "Item/m68_stand_pop";
+}
+
+void Stage15Manager::Register() {
+    ComponentTypes::Register<Stage15Manager>()
+        .Bind("TapLocker1_L", &Stage15Manager::TapLocker1_L)
+        .Bind("TapLocker2_L", &Stage15Manager::TapLocker2_L)
+        .Bind("TapLocker1_R", &Stage15Manager::TapLocker1_R)
+        .Bind("TapLocker2_R", &Stage15Manager::TapLocker2_R)
+        .Bind("TapStand", &Stage15Manager::TapStand)
+        .Bind("TapEventPoint1", &Stage15Manager::TapEventPoint1)
+        .Bind("TapEventPoint2", &Stage15Manager::TapEventPoint2)
+        .Bind("TapEventPoint3", &Stage15Manager::TapEventPoint3)
+        .Bind("Out", &Stage15Manager::Out);
+}
+
+Stage15Manager::Stage15Manager() : StageScript(15) {
+    Movers({&otsuAway, &otsuStop, &policeStop});
+    Drops({
+        // The same picture the pick-up hid comes back in the middle of the room.
+        {.item = kStand, .tags = {"eventPoint"}, .action = [this](const std::string&) {
+             Show(stand);
+             Place(stand, {152, 109});
+             usedStand = true;
+             Effect("set");
+         }},
+    });
+}
+
+void Stage15Manager::Fields(FieldVisitor& f) {
+    f.Field("boss2", boss2);
+    f.Field("boss13", boss13);
+    f.Field("boss16", boss16);
+    f.Field("boss41", boss41);
+    f.Field("boss42", boss42);
+    f.Field("otsu1", otsu1);
+    f.Field("otsu2", otsu2);
+    f.Field("police1", police1);
+    f.Field("locker1_L", locker1_L);
+    f.Field("locker1_R", locker1_R);
+    f.Field("stand", stand);
+}
+
+void Stage15Manager::TapLocker1_L() {
+    Hide(locker1_L);
+    Effect("locker");
+}
+
+void Stage15Manager::TapLocker2_L() {
+    Show(locker1_L);
+    Effect("locker");
+}
+
+void Stage15Manager::TapLocker1_R() {
+    Hide(locker1_R);
+    Effect("locker");
+}
+
+void Stage15Manager::TapLocker2_R() {
+    Show(locker1_R);
+    Effect("locker");
+}
+
+// Hidden, not removed: the drop shows it again.
+void Stage15Manager::TapStand() {
+    Hide(stand);
+    PickUp(kStand, "");
+}
+
+// Out B through either side door: the boss goes to look and the police are behind it.
+void Stage15Manager::TapEventPoint1() {
+    Block();
+    Lock();
+    Hide(boss2);
+    Show(boss13);
+    Place(boss13, {-206, 36});
+    StartSequence(Police(1));
+    Effect("set");
+}
+
+void Stage15Manager::TapEventPoint3() {
+    Block();
+    Lock();
+    Hide(boss2);
+    Show(boss13);
+    StartSequence(Police(3));
+    Effect("set");
+}
+
+Sequence Stage15Manager::Police(int point) {
+    Show(police1);
+    Set(policeStop);
+    Effect("policeStop");
+    Effect("ex");
+    if (point == 3) Place(police1, {-439, 153});
+    co_await Wait(0.5f);
+    Hide(boss13);
+    Show(boss41);
+    if (point == 1) Place(boss41, {-219, 36});
+}
+
+// The dash for the exit: behind the coat stand the boss sees nothing.
+void Stage15Manager::TapEventPoint2() {
+    Block();
+    Lock();
+    Hide(boss2);
+    Effect("set");
+    if (usedStand) {
+        Show(boss42);
+        Set(otsuAway);
+    } else {
+        Show(boss16);
+        Set(otsuStop);
+    }
+}
+
+void Stage15Manager::Out() { StageScript::Out(kPoliceOut); }
+
+Sequence Stage15Manager::CaughtFlow() {
+    co_await Wait(0.5f);
+    Hide(otsu1);
+    Show(otsu2);
+    Effect("question");
+    co_await Wait(1.0f);
+    StageScript::Out(kSeenOut);
+}

@@ -1,0 +1,103 @@
+// Stage 17's script.
+#include "work1/Stage17Manager.hpp"
+
+#include "platform/ComponentTypes.hpp"
+#include "platform/GameObject.hpp"
+
+namespace {
+const std::string kSign = "Item/m78_sign_pop";
+const std::string kUniform = "Item/m81_uniform2_pop";
+}
+
+void Stage17Manager::Register() {
+    ComponentTypes::Register<Stage17Manager>()
+        .Bind("TapSign", &Stage17Manager::TapSign)
+        .Bind("TapDoll1", &Stage17Manager::TapDoll1)
+        .Bind("TapHole", &Stage17Manager::TapHole)
+        .Bind("TapEventPoint", &Stage17Manager::TapEventPoint)
+        .Bind("Change", &Stage17Manager::Change);
+}
+
+Stage17Manager::Stage17Manager() : StageScript(17) {
+    Movers({&otsuAway, &bossAway});
+    Drops({
+        // Laid over the pit, the sign makes the way across and the way out appears.
+        {.item = kSign, .tags = {"hole"}, .action = [this](const std::string&) {
+             Show(sign);
+             Place(sign, {-395, 45});
+             Show(eventPoint);
+             Effect("set");
+         }},
+        {.item = kUniform, .tags = {"boss2"}, .action = [this](const std::string&) {
+             Hide(boss2);
+             Show(boss46);
+             usedUniform = true;
+             Effect("clothe");
+         }},
+    });
+}
+
+void Stage17Manager::Fields(FieldVisitor& f) {
+    f.Field("boss2", boss2);
+    f.Field("boss4", boss4);
+    f.Field("boss45", boss45);
+    f.Field("boss46", boss46);
+    f.Field("boss47", boss47);
+    f.Field("otsu1", otsu1);
+    f.Field("doll1", doll1);
+    f.Field("doll2", doll2);
+    f.Field("hole3", hole3);
+    f.Field("sign", sign);
+    f.Field("eventPoint", eventPoint);
+}
+
+// Hidden, not removed: the drop shows it again over the pit.
+void Stage17Manager::TapSign() {
+    Hide(sign);
+    PickUp(kSign, "ITEM18");
+}
+
+void Stage17Manager::TapDoll1() {
+    PickUp(kUniform, "ITEM19");
+    Hide(doll1);
+    Show(doll2);
+}
+
+// The out: the worker steps into the open pit and the boss looks down at him.
+void Stage17Manager::TapHole() {
+    Hide(usedUniform ? boss46 : boss2);
+    StartSequence(FallIn());
+}
+
+Sequence Stage17Manager::FallIn() {
+    Block();
+    Lock();
+    Show(boss45);
+    Effect("otoshi");
+    co_await Wait(1.0f);
+    Out(kPitOut);
+}
+
+// Only the boss in the guard's uniform waves the worker across.
+void Stage17Manager::TapEventPoint() {
+    if (!usedUniform) return;
+    Block();
+    Lock();
+    Hide(boss46);
+    Show(boss47);
+    Set(otsuAway);
+    Show(otsu1);
+    Effect("set");
+}
+
+void Stage17Manager::OtsuAwayEnd() {
+    Hide(boss47);
+    Show(boss4);
+    Effect("boss4");
+    After(1.0f, "Change");
+}
+
+void Stage17Manager::Change() {
+    Set(bossAway);
+    Effect("bossAway");
+}
