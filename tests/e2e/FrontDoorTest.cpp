@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "e2e/ShellRun.hpp"
@@ -39,7 +41,12 @@ struct PlayedRoute {
 };
 void PrintTo(const PlayedRoute& c, std::ostream* os) { *os << c.name; }
 
-constexpr int kLevels = 15;
+// The number of levels in the shipped game data, read from it so that a level added to the list changes no test.
+int ShippedLevelCount() {
+    std::ifstream file(fs::path(GAME_SOURCE_DIR) / "assets/gamedata.json");
+    return static_cast<int>(nlohmann::json::parse(file).at("levelDatas").size());
+}
+const int kLevels = ShippedLevelCount();
 
 class PlayedRouteTest : public ShellRun, public ::testing::WithParamInterface<PlayedRoute> {};
 
@@ -258,9 +265,9 @@ TEST_F(ShellRun, RunsThatSkipTheTitleStartAtTheRoutesLevelAndCountItsStart) {
         const char* scene;
         int progress;
         int levelNumber;
-        const char* stageLevel;
+        std::string stageLevel;
     };
-    const Case cases[] = {{"Game", 1, 1, "2"}, {"Load", 2, 2, "3"}, {"Game", kLevels, kLevels - 1, "15"}};
+    const Case cases[] = {{"Game", 1, 1, "2"}, {"Load", 2, 2, "3"}, {"Game", kLevels, kLevels - 1, std::to_string(kLevels)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " at progress " + std::to_string(c.progress));
         NextRun next;

@@ -22,6 +22,7 @@
 #include "platform/Time.hpp"
 #include "platform/Trace.hpp"
 #include "publisher/AnalyticsJournal.hpp"
+#include "shell/StageSelectManager.hpp"
 #include "publisher/PublisherSettings.hpp"
 #include "shell/GameManager.hpp"
 #include "shell/GameSetup.hpp"
@@ -83,6 +84,10 @@ protected:
 
 TEST_F(SelectSceneTest, FirstLevelThroughTheLoadingScreenAndBackWithItsBadge) {
     Start();
+    ASSERT_EQ(RunScript(engine, "frames 2\n", "first page", 10), "");
+    const int levels = GameManager::Instance()->GetGameData().levelCount();
+    const int pages = (levels + StageSelectLayout::kButtonsPerPage - 1) / StageSelectLayout::kButtonsPerPage;
+    EXPECT_EQ(engine.FindByName("Text_Page")->GetComponent<TextComponent>()->text, "1 / " + std::to_string(pages));
     EXPECT_EQ(Play("select_first_level_and_back.play", "to-level"), "");
     EXPECT_EQ(Resources::Get().LoadImage("Work2/Select/stage01"),
               GameManager::Instance()->GetGameData().levelDatas[0]._stageSelectImage);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "TempDataFolder.hpp"
 #include "platform/ComponentTypes.hpp"
@@ -57,7 +58,10 @@ TEST_F(GameManagerTest, CreateMakesASurvivingObjectThatStartsOnTheFirstFrame) {
 
     engine.Frame(1 / 60.f);
     EXPECT_TRUE(GameManager::Instance()->isInitialized);
-    EXPECT_EQ(GameManager::Instance()->GetGameData().levelCount(), 15) << "the game data's levels";
+    std::ifstream shipped(std::string(GAME_SOURCE_DIR) + "/assets/gamedata.json");
+    EXPECT_EQ(GameManager::Instance()->GetGameData().levelCount(),
+              static_cast<int>(nlohmann::json::parse(shipped).at("levelDatas").size()))
+        << "the game data's levels";
     EXPECT_EQ(GameManager::Instance()->tipNum, 0);
 
     std::string errors;
