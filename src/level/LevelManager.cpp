@@ -91,7 +91,7 @@ bool LevelManager::LoadLevelData() {
         return false;
     }
     _levelData = LevelLoader::Load(LevelNumber());
-    StageFlow::Enter(_levelData._stageNumber);
+    StageFlow::Enter(StageFlow::kWork2, _levelData._stageNumber);
     return true;
 }
 
@@ -254,7 +254,7 @@ bool LevelManager::IsLastStage() const {
 
 void LevelManager::GameClear(const Image* image) {
     const int n = _levelData._stageNumber;
-    StageFlow::Clear(n, [this, n] {
+    StageFlow::Clear(StageFlow::kWork2, n, [this, n] {
         _isGameEnd = true;
         connectLevelNumber() = 1;
         if (LevelHost* host = LevelHost::Current()) host->SaveProgress(n);
@@ -273,7 +273,7 @@ void LevelManager::GameClear(const Image* image) {
 
 void LevelManager::GameOver(const Image* image) {
     _isGameEnd = true;
-    StageFlow::Fail(_levelData._stageNumber);
+    StageFlow::Fail(StageFlow::kWork2, _levelData._stageNumber);
     if (_uiHandler) _uiHandler->GameOver(image);
 }
 
@@ -367,7 +367,7 @@ void LevelManager::TrackingHint() { TrackingView("ViewHint"); }
 void LevelManager::TrackingAnswer() { TrackingView("ViewAnswer"); }
 
 void LevelManager::TrackingView(std::string_view what) {
-    StageFlow::Viewed(what, _levelData._stageNumber, _isConnectStage ? connectLevelNumber() : 0);
+    StageFlow::Viewed(StageFlow::kWork2, what, _levelData._stageNumber, _isConnectStage ? connectLevelNumber() : 0);
 }
 
 void LevelManager::OpenRecommend() { VashelUtils::OpenMoreGames(); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Audio.hpp"
+#include "publisher/AnalyticsManager.hpp"
 #include "publisher/SDKManager.hpp"
 #include "publisher/StaticOnlineParams.hpp"
 #include "publisher/VashelSDKManager.hpp"
@@ -14,7 +15,6 @@
 namespace {
 using SDKManagement::SDKManager;
 
-constexpr int kFirstStage = 1;  // no interstitial after it
 constexpr const char* kHintVideo = "GetTip";
 
 // "D3": at least three digits, zero-padded, the sign in front.
@@ -25,14 +25,14 @@ std::string ThreeDigits(int n) {
     return text;
 }
 
-void LevelEndInterstitial(int stage) {
-    if (stage != kFirstStage)
+void LevelEndInterstitial(const StageRules& rules, int stage) {
+    if (stage != rules.stageWithoutAd)
         VashelSDKManager::Instance().PlayInterstitialAd("level_end", {}, VashelSDKManager::IVType::IV1);
 }
 }  // namespace
 
-void StageFlow::Enter(int stage) {
-    VashelSDKManager::Instance().RemoveNative();
+void StageFlow::Enter(const StageRules& rules, int stage) {
+    if (rules.removesNative) VashelSDKManager::Instance().RemoveNative();
     VashelStageCommonEvent::Instance().StageStartEvent(stage);
 }
 
@@ -41,21 +41,23 @@ void StageFlow::Begin(int stage) {
         SDKManager::GetInstance().NewProgressionEvent(GAProgressionStatus::Start, "stage" + std::to_string(stage));
 }
 
-void StageFlow::Clear(int stage, const std::function<void()>& record) {
+void StageFlow::Clear(const StageRules& rules, int stage, const std::function<void()>& step) {
     VashelStageCommonEvent& reporter = VashelStageCommonEvent::Instance();
     reporter.StageSuccessEvent(stage);
     reporter.StageTimeEvent(stage);
-    if (StaticOnlineParams::NewUserPassXLevelOnlineParams().IntValue() == stage)
+    if (rules.newUserMilestone && StaticOnlineParams::NewUserPassXLevelOnlineParams().IntValue() == stage)
         VashelSDKManager::Instance().LogEventByTenjin("New_User_pass_level");
-    if (record) record();
-    LevelEndInterstitial(stage);
+    if (step) step();
+    LevelEndInterstitial(rules, stage);
 }
 
-void StageFlow::Fail(int stage) {
+void StageFlow::Fail(const StageRules& rules, int stage, const std::function<void()>& step) {
     VashelStageCommonEvent& reporter = VashelStageCommonEvent::Instance();
-    reporter.StageTimeEvent(stage);
+    if (rules.timeBeforeFailure) reporter.StageTimeEvent(stage);
     reporter.StageFailureEvent(stage);
-    LevelEndInterstitial(stage);
+    if (!rules.timeBeforeFailure) reporter.StageTimeEvent(stage);
+    if (step) step();
+    LevelEndInterstitial(rules, stage);
 }
 
 void StageFlow::Retry(bool withAd) {
@@ -80,7 +82,11 @@ void StageFlow::AnswerVideo(std::function<void()> watched, std::function<void()>
         });
 }
 
-void StageFlow::Viewed(std::string_view what, int stage, int part) {
+void StageFlow::Viewed(const StageRules& rules, std::string_view what, int stage, int part) {
+    if (rules.viewedAsReward) {
+        AnalyticsManager::Instance().SendData_ViewReward(std::string(what), "Stage" + std::to_string(stage));
+        return;
+    }
     if (!SDKManager::IsTracking()) return;
     std::string name = std::string(what) + ":Stage" + ThreeDigits(stage);
     if (part != 0) name.append("_").append(std::to_string(part));

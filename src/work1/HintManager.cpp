@@ -8,7 +8,7 @@
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SettingsStore.hpp"
-#include "publisher/AnalyticsManager.hpp"
+#include "publisher/StageFlow.hpp"
 #include "shell/LanguageNo.hpp"
 #include "work1/AudioManager.hpp"
 #include "work1/StageNoManager.hpp"
@@ -136,13 +136,13 @@ void HintManager::ReturnReward(int returnNo) {
             if (auto* button = viewAnswerBtn->GetComponent<Button>()) button->SetEnabled(true);
         if (viewAnswerBtn_img) viewAnswerBtn_img->color = Color::White();
         StoreFlag("VIEW_HINT" + stage);
-        AnalyticsManager::Instance().SendData_ViewReward("ViewHint", "Stage" + stage);
+        StageFlow::Viewed(StageFlow::kWork1, "ViewHint", thisStageNo, 0);
     } else if (returnNo == 2) {
         if (viewAnswerBtn) viewAnswerBtn->SetActive(false);
         if (answerLog) answerLog->SetActive(true);
         SetText(answerText, Cell(2));
         StoreFlag("VIEW_ANSWER" + stage);
-        AnalyticsManager::Instance().SendData_ViewReward("ViewAnswer", "Stage" + stage);
+        StageFlow::Viewed(StageFlow::kWork1, "ViewAnswer", thisStageNo, 0);
     }
 }
 

@@ -10,8 +10,7 @@
 #include "platform/Resources.hpp"
 #include "platform/SettingsStore.hpp"
 #include "publisher/AnalyticsManager.hpp"
-#include "publisher/VashelSDKManager.hpp"
-#include "publisher/VashelStageCommonEvent.hpp"
+#include "publisher/StageFlow.hpp"
 #include "shell/LanguageNo.hpp"
 #include "shell/TipNum.hpp"
 #include "work1/AudioManager.hpp"
@@ -144,7 +143,7 @@ void UIManager::Start() {
     Invoke("LoadFinish", 1.0f);
     inStageLocalize();
     ResizeUI();
-    VashelStageCommonEvent::Instance().StageStartEvent(StageNo() + kLevelIdOffset);
+    StageFlow::Enter(StageFlow::kWork1, StageNo() + kLevelIdOffset);
 }
 
 void UIManager::LoadFinish() { SetActive(sceneLoadPanel, false); }
@@ -237,8 +236,7 @@ void UIManager::TapCancelBtn() {
 void UIManager::TapHintBtn() {
     // The video answers after it closed, when the stage may be gone.
     const Handle<UIManager> self(this);
-    VashelSDKManager::Instance().PlayRewardAd(
-        "GetTip",
+    StageFlow::HintVideo(
         [self] {
             if (UIManager* ui = self.get()) ui->ShowHint();
         },
@@ -306,27 +304,23 @@ void UIManager::SetItemList() {
 // ---- results ----
 
 void UIManager::StageClear(const std::string& resultNo) {
-    const int id = StageNo() + kLevelIdOffset;
-    VashelStageCommonEvent::Instance().StageSuccessEvent(id);
-    VashelStageCommonEvent::Instance().StageTimeEvent(id);
-    SetSprite(stageClear_Img, stageClearSprite);
-    SetActive(blockPanel, false);
-    SetActive(clearPanel, true);
-    if (clearImage) clearImage->sprite = Resources::Get().LoadImage(resultNo);
-    StartSequence(ResultButtons("CL"));
-    VashelSDKManager::Instance().PlayInterstitialAd("level_end", {}, VashelSDKManager::IVType::IV1);
+    StageFlow::Clear(StageFlow::kWork1, StageNo() + kLevelIdOffset, [this, &resultNo] {
+        SetSprite(stageClear_Img, stageClearSprite);
+        SetActive(blockPanel, false);
+        SetActive(clearPanel, true);
+        if (clearImage) clearImage->sprite = Resources::Get().LoadImage(resultNo);
+        StartSequence(ResultButtons("CL"));
+    });
 }
 
 void UIManager::StageOut(const std::string& resultNo) {
-    const int id = StageNo() + kLevelIdOffset;
-    VashelStageCommonEvent::Instance().StageFailureEvent(id);
-    VashelStageCommonEvent::Instance().StageTimeEvent(id);
-    SetSprite(stageOut_Img, stageOutSprite);
-    SetActive(blockPanel, false);
-    SetActive(outPanel, true);
-    if (outImage) outImage->sprite = Resources::Get().LoadImage(resultNo);
-    StartSequence(ResultButtons("GO"));
-    VashelSDKManager::Instance().PlayInterstitialAd("level_end", {}, VashelSDKManager::IVType::IV1);
+    StageFlow::Fail(StageFlow::kWork1, StageNo() + kLevelIdOffset, [this, &resultNo] {
+        SetSprite(stageOut_Img, stageOutSprite);
+        SetActive(blockPanel, false);
+        SetActive(outPanel, true);
+        if (outImage) outImage->sprite = Resources::Get().LoadImage(resultNo);
+        StartSequence(ResultButtons("GO"));
+    });
 }
 
 Sequence UIManager::ResultButtons(std::string kind) {
@@ -357,7 +351,7 @@ Sequence UIManager::ResultButtons(std::string kind) {
 // ---- leaving ----
 
 void UIManager::TapRetryBtn(bool playAD) {
-    if (playAD) VashelSDKManager::Instance().PlayInterstitialAd("GameRetry", {}, VashelSDKManager::IVType::IV1);
+    StageFlow::Retry(playAD);
     gameObject().engine().LoadScene(gameObject().engine().activeSceneName());
 }
 

@@ -1,5 +1,6 @@
 // The stage flow keeps its reports and advertisements in one order: the reports, the game's own step,
-// then the level-end interstitial, which never follows the first stage.
+// then the level-end interstitial, which never follows Work 2's first stage; Work 1 reports an out's
+// failure before its time.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@ namespace {
 
 struct EndCase {
     const char* name;
+    const StageRules* rules;
     bool cleared;
     int stage;
     std::vector<std::string> order;
@@ -25,9 +27,9 @@ TEST_P(StageFlowEndTest, ReportsThenTheGamesStepThenTheInterstitial) {
     EnterGame();
     const size_t before = Logs().size();
     if (c.cleared) {
-        StageFlow::Clear(c.stage, [] { Log::Info("recorded"); });
+        StageFlow::Clear(*c.rules, c.stage, [] { Log::Info("recorded"); });
     } else {
-        StageFlow::Fail(c.stage);
+        StageFlow::Fail(*c.rules, c.stage, [] { Log::Info("recorded"); });
     }
     std::vector<std::string> order;
     const std::vector<std::string> logs = Logs();
@@ -42,10 +44,16 @@ TEST_P(StageFlowEndTest, ReportsThenTheGamesStepThenTheInterstitial) {
 INSTANTIATE_TEST_SUITE_P(
     Ends, StageFlowEndTest,
     ::testing::Values(
-        EndCase{"ClearOfTheFirstStage", true, 1, {"stage_success", "stage_time", "recorded"}},
-        EndCase{"ClearOfALaterStage", true, 5, {"stage_success", "stage_time", "recorded", "time too short"}},
-        EndCase{"FailOfTheFirstStage", false, 1, {"stage_time", "stage_failure"}},
-        EndCase{"FailOfALaterStage", false, 5, {"stage_time", "stage_failure", "time too short"}}),
+        EndCase{"ClearOfTheFirstStage", &StageFlow::kWork2, true, 1, {"stage_success", "stage_time", "recorded"}},
+        EndCase{"ClearOfALaterStage", &StageFlow::kWork2, true, 5,
+                {"stage_success", "stage_time", "recorded", "time too short"}},
+        EndCase{"FailOfTheFirstStage", &StageFlow::kWork2, false, 1, {"stage_time", "stage_failure", "recorded"}},
+        EndCase{"FailOfALaterStage", &StageFlow::kWork2, false, 5,
+                {"stage_time", "stage_failure", "recorded", "time too short"}},
+        EndCase{"Work1ClearOfTheFirstStage", &StageFlow::kWork1, true, 31,
+                {"stage_success", "stage_time", "recorded", "time too short"}},
+        EndCase{"Work1OutOfTheFirstStage", &StageFlow::kWork1, false, 31,
+                {"stage_failure", "stage_time", "recorded", "time too short"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
