@@ -1,0 +1,71 @@
+# Level 25: a rainy afternoon, and the boss at his desk faces the door. A damp patch on the ceiling sits right
+# above his head: poked with the mop it starts to drip on him, and only then is he glad of an umbrella. Opened
+# over his desk, the canopy hides the door from him. Handed over while the ceiling is dry, the umbrella only
+# gets a frown.
+from levelkit import *
+
+L = Level("w2_25_rain", 25, "Work2/bg_office_rain", "Work2/Select/stage25")
+L.player("Work2/worker_stand")
+L.item("Umbrella", "Work2/Item/umbrella")
+L.item("Mop", "Work2/Item/mop")
+
+WRONG = [sound("question")]
+THINGS = ("Umbrella", "Mop")
+BOSS_LOOK = [sound("question"), state("Boss", 3), wait(0.8), state("Boss", 0)]
+JUNIOR_SHRUG = [sound("question"), state("Junior", 1), wait(0.8), state("Junior", 0)]
+L.obj("UmbrellaStand", -430, -210,
+      State("Work2/umbrella_stand", tap=[get("Umbrella"), state("UmbrellaStand", 1), sound("set")],
+            drops={t: WRONG for t in THINGS}),
+      State("Work2/umbrella_stand_empty", tap=WRONG, drops={"Umbrella": WRONG, "Mop": [sound("drop")]}), layer=4)
+L.obj("Junior", -295, -210,
+      State("Work2/junior_stand", tap=[sound("drop"), state("Junior", 1), wait(0.8), state("Junior", 0)],
+            drops={t: JUNIOR_SHRUG for t in THINGS}),
+      State("Work2/junior_point"), layer=6)
+L.obj("MopBucket", -165, -210,
+      State("Work2/mop_bucket", tap=[get("Mop"), state("MopBucket", 1), sound("drop")], drops={t: WRONG for t in THINGS}),
+      State("Work2/mop_bucket_empty", tap=[sound("drop")], drops={"Umbrella": WRONG, "Mop": [sound("drop")]}),
+      layer=4)
+# The damp patch hangs from the ceiling right over the boss's head.
+L.obj("Stain", 485, 410,
+      State("Work2/ceiling_stain", tap=WRONG,
+            drops={"Mop": [remove("Mop"), sound("punch"), shake(), state("Stain", 1), wait(0.4), sound("drop"),
+                           state("Boss", 1)],
+                   "Umbrella": WRONG}),
+      State("Work2/ceiling_stain_wet", tap=[sound("drop")],
+            drops={t: [sound("drop")] for t in THINGS}), layer=8)
+# The boss: 0 working, 1 dripped on and looking round, 2 under his umbrella, 3 glancing up, 4 angry.
+L.obj("Boss", 485, -210,
+      State("Work2/boss_desk_work", tap=BOSS_LOOK, drops={"Umbrella": BOSS_LOOK, "Mop": BOSS_LOOK}),
+      State("Work2/boss_desk_wet", tap=[sound("drop"), shake()],
+            drops={"Umbrella": [remove("Umbrella"), sound("open"), state("Boss", 2)], "Mop": [sound("question")]}),
+      State("Work2/boss_desk_umbrella", tap=[sound("drop")], drops={"Mop": [sound("drop")]}),
+      State("Work2/boss_sit_desk_look_away"),
+      State("Work2/boss_desk_angry"), layer=5)
+L.obj("ExitDoor", 660, -210,
+      State("Work2/exit_door",
+            tap=[if_state("Boss", 2,
+                          [fix_screen(), hide_player(), state("ExitDoor", 1), sound("doorOpen"), show("Runner"),
+                           move_by("Runner", 100, 0, 0.8), wait(1.0), clear("Work2/Result/clear25")],
+                          [hide_player(), show("Caught"), state("ExitDoor", 1), sound("bossAwake"), state("Boss", 4),
+                           shake(), wait(1.0), fail("Work2/Result/fail25")])],
+            drops={t: WRONG for t in THINGS}),
+      State("Work2/exit_door_open"), layer=2)
+L.obj("Runner", 560, -220, State("Work2/worker_sneak"), shown=False, layer=1)
+L.obj("Caught", 560, -220, State("Work2/worker_caught"), shown=False, layer=1)
+
+L.texts(
+    hints={
+        "ja": "雨の日の部長はドアから目を離さない。天井の茶色いシミ、ちょうど部長の頭の真上だね。ポタッと来たら、部長は何がほしくなる？",
+        "en": "Rainy days or not, the boss never takes his eyes off the door. See that damp patch on the ceiling, right above his head? Once it starts dripping, what will he be wishing he had?",
+        "zh-Hans": "下雨天部长也死盯着门口。天花板上那块水渍正好在他头顶。要是开始滴水，他最想要的会是什么？",
+        "zh-Hant": "下雨天經理也緊盯著門口。天花板上那塊水漬剛好在他頭頂正上方。要是開始滴水，他最想要什麼？",
+        "ko": "비 오는 날에도 부장님은 문에서 눈을 안 떼요. 천장의 갈색 얼룩, 딱 부장님 머리 위네요. 물이 뚝뚝 떨어지기 시작하면 부장님은 뭐가 필요할까요?",
+    },
+    answers={
+        "ja": "左の傘立てで傘、バケツでモップを取る。右の天井のシミにモップをドラッグして雨漏りさせ、ぬれた部長に傘をドラッグ。部長が傘を開いたらドアをタップ！",
+        "en": "Take the umbrella from the stand and the mop from the bucket on the left. Drag the mop onto the damp patch on the right, then the umbrella onto the dripping boss. Once it's open, tap the door.",
+        "zh-Hans": "在左边的伞架拿伞，从水桶里拿拖把。把拖把拖到右边天花板的水渍上，再把伞拖给被淋湿的部长。他撑开伞后，点击门！",
+        "zh-Hant": "在左邊的傘架拿傘，從水桶拿拖把。把拖把拖到右邊天花板的水漬上，再把傘拖給被淋濕的經理。他撐開傘後，點門！",
+        "ko": "왼쪽 우산꽂이에서 우산을, 양동이에서 대걸레를 챙겨요. 대걸레를 오른쪽 천장 얼룩에 끌어다 놓고, 젖은 부장님에게 우산을 주세요. 우산을 펴면 문을 터치!",
+    })
+L.write()
