@@ -1,0 +1,79 @@
+# Level 27: a fire drill outside the office. The boss counts heads the moment the line is complete, so the worker
+# has to be standing in it; once counted, the extinguisher by the practice fire is a gift to a man who loves to
+# show off. While he foams the fire with his back to the line the worker slips into the alley, but only straight
+# away: whatever else happens first, the boss is done and turns back round.
+from levelkit import *
+
+L = Level("w2_27_drill", 27, "Work2/bg_office_front", "Work2/Select/stage27")
+L.player("Work2/worker_stand")
+L.item("Extinguisher", "Work2/Item/extinguisher")
+L.start = [sound("alarmBell")]
+
+# Anything but the alley while the boss is spraying ends his show.
+DONE = call("Boss", 3, "done")
+SHOUT = [sound("policeStop"), state("Boss", 5), wait(0.8), state("Boss", 2)]
+WAIT_FOR_LINE = [sound("policeStop"), state("Boss", 5), wait(0.8), state("Boss", 0)]
+WRONG = [DONE, sound("question")]
+COUNT = [sound("s_OK"), state("Boss", 1), wait(0.5), sound("s_OK"), wait(0.5), sound("s_OK"), wait(0.5), sound("joy"),
+         state("Boss", 2)]
+L.obj("Bell", -200, 250, State("Work2/fire_bell", tap=[DONE, sound("alarmBell"), shake()],
+                               drops={"Extinguisher": WRONG}), layer=6)
+L.obj("Alley", -430, -210,
+      State("Work2/alley",
+            tap=[if_state("Boss", 3,
+                          [fix_screen(), hide("InLine"), show("Sneaker"), sound("set"), move_to("Sneaker", -430, -220, 0.8),
+                           wait(0.3), hide("Sneaker"), wait(0.8), clear("Work2/Result/clear27")],
+                          [hide_player(), hide("InLine"), show("Caught"), sound("policeStop"), state("Boss", 4),
+                           wait(0.4), sound("bossAwake"), shake(), wait(1.0), fail("Work2/Result/fail27")])],
+            drops={"Extinguisher": WRONG}), layer=3)
+L.obj("Spot", -320, -215,
+      State("Work2/line_spot", tap=[hide_player(), hide("Spot"), show("InLine"), sound("set"), wait(0.4)] + COUNT,
+            drops={"Extinguisher": [sound("question")]}), layer=4)
+L.obj("InLine", -320, -210, State("Work2/worker_stand", tap=[DONE] + SHOUT, drops={"Extinguisher": [DONE] + SHOUT}),
+      shown=False, layer=4)
+L.obj("Sneaker", -320, -220, State("Work2/worker_sneak"), shown=False, layer=2)
+L.obj("Caught", -400, -220, State("Work2/worker_caught"), shown=False, layer=2)
+L.obj("Colleague", -190, -210,
+      State("Work2/colleague", tap=[DONE, sound("question"), state("Colleague", 1), wait(0.8), state("Colleague", 0)],
+            drops={"Extinguisher": [DONE, sound("question"), state("Colleague", 1), wait(0.8), state("Colleague", 0)]}),
+      State("Work2/colleague_surprised"), layer=5)
+L.obj("Junior", 290, -210,
+      State("Work2/junior_line", tap=[DONE, sound("question"), state("Junior", 1), wait(0.8), state("Junior", 0)],
+            drops={"Extinguisher": [DONE, sound("question"), state("Junior", 1), wait(0.8), state("Junior", 0)]}),
+      State("Work2/junior_line_surprised"), layer=5)
+# The boss: 0 waiting for a full line, 1 counting, 2 counted, 3 foaming the fire, 4 angry, 5 shouting at the line.
+L.obj("Boss", 450, -210,
+      State("Work2/boss_clipboard", tap=WAIT_FOR_LINE, drops={"Extinguisher": WAIT_FOR_LINE}),
+      State("Work2/boss_count"),
+      State("Work2/boss_clipboard_ok", tap=[sound("s_OK")],
+            drops={"Extinguisher": [remove("Extinguisher"), sound("joy"), move_to("Boss", 520, -210, 0.6),
+                                    state("Boss", 3), show("Foam"), sound("spray")]}),
+      State("Work2/boss_spray", tap=[DONE, sound("question")], drops={"Extinguisher": WRONG},
+            named={"done": [if_state("Boss", 3, [hide("Foam"), sound("set"), state("Boss", 2), state("FireDrum", 0),
+                                                 move_to("Boss", 450, -210, 0.6)])]}),
+      State("Work2/boss_angry"),
+      State("Work2/boss_notice"), layer=6)
+L.obj("FireDrum", 635, -210,
+      State("Work2/fire_drum",
+            tap=[if_state("Boss", 2, [get("Extinguisher"), state("FireDrum", 1), sound("set")], WAIT_FOR_LINE)],
+            drops={"Extinguisher": [sound("fire")]}),
+      State("Work2/fire_drum_burning", tap=[DONE, sound("fire"), shake()], drops={"Extinguisher": [DONE] + SHOUT}),
+      layer=4)
+L.obj("Foam", 640, -210, State("Work2/foam", tap=[DONE, sound("spray")]), shown=False, layer=3)
+
+L.texts(
+    hints={
+        "ja": "避難訓練中。部長は列がそろった瞬間に人数を数える。数えられた後なら…部長って、人前でいいところを見せたがるタイプだよね。",
+        "en": "It's a fire drill, and the boss counts heads the moment the line is complete. Once you've been counted... well, the boss never misses a chance to show off in front of everyone.",
+        "zh-Hans": "正在进行消防演习。队伍一站齐，部长就会清点人数。被点过名之后嘛……部长可是最爱在大家面前露一手的人。",
+        "zh-Hant": "正在進行消防演習。隊伍一站齊，經理就會點人數。被點過之後嘛……經理最愛在大家面前露一手了。",
+        "ko": "소방 훈련 중이에요. 줄이 다 서면 부장님이 바로 인원을 세요. 일단 세고 나면… 부장님은 사람들 앞에서 폼 잡는 걸 정말 좋아하죠.",
+    },
+    answers={
+        "ja": "左の列の空いた場所をタップして並ぶ。人数を数え終えたら、右の消火器を取って部長にドラッグ。部長が火に向かって消火している間に、ほかに何も触らず左の路地をタップ！",
+        "en": "Tap the empty spot in the line on the left to join it. Once the boss has counted, take the extinguisher on the right and drag it onto him. While he foams the fire, touch nothing else: tap the alley on the left.",
+        "zh-Hans": "点击左边队伍里的空位站进去。部长点完人数后，拿右边的灭火器拖给他。趁他对着火喷泡沫，别碰别的，马上点击左边的小巷！",
+        "zh-Hant": "點左邊隊伍的空位站進去。經理點完人數後，拿右邊的滅火器拖給他。趁他對著火噴泡沫，別碰別的，馬上點左邊的小巷！",
+        "ko": "왼쪽 줄의 빈자리를 터치해 서요. 부장님이 다 세면 오른쪽 소화기를 부장님에게 주세요. 부장님이 불을 끄는 동안 아무것도 건드리지 말고 왼쪽 골목을 터치!",
+    })
+L.write()
