@@ -55,17 +55,17 @@ L.obj("Caught", 560, -220, State("Work2/worker_caught"), shown=False, layer=1)
 
 L.texts(
     hints={
-        "ja": "雨の日の部長はドアから目を離さない。天井の茶色いシミ、ちょうど部長の頭の真上だね。ポタッと来たら、部長は何がほしくなる？",
-        "en": "Rainy days or not, the boss never takes his eyes off the door. See that damp patch on the ceiling, right above his head? Once it starts dripping, what will he be wishing he had?",
-        "zh-Hans": "下雨天部长也死盯着门口。天花板上那块水渍正好在他头顶。要是开始滴水，他最想要的会是什么？",
-        "zh-Hant": "下雨天經理也緊盯著門口。天花板上那塊水漬剛好在他頭頂正上方。要是開始滴水，他最想要什麼？",
-        "ko": "비 오는 날에도 부장님은 문에서 눈을 안 떼요. 천장의 갈색 얼룩, 딱 부장님 머리 위네요. 물이 뚝뚝 떨어지기 시작하면 부장님은 뭐가 필요할까요?",
+        "ja": "雨の日も部長はドアを見張っている。天井のシミは部長の頭の真上。ポタッと来たら、何がほしくなる？",
+        "en": "Rain or shine, the boss watches the door. That damp patch is right above his head: once it drips, what will he want?",
+        "zh-Hans": "下雨天部长也盯着门口。天花板的水渍正好在他头顶，要是滴下水来，他会想要什么？",
+        "zh-Hant": "下雨天經理也盯著門口。天花板的水漬就在他頭頂，要是滴下水來，他會想要什麼？",
+        "ko": "비 오는 날에도 부장님은 문만 봐요. 천장 얼룩은 딱 부장님 머리 위. 물이 떨어지면 뭐가 필요할까요?",
     },
     answers={
-        "ja": "左の傘立てで傘、バケツでモップを取る。右の天井のシミにモップをドラッグして雨漏りさせ、ぬれた部長に傘をドラッグ。部長が傘を開いたらドアをタップ！",
-        "en": "Take the umbrella from the stand and the mop from the bucket on the left. Drag the mop onto the damp patch on the right, then the umbrella onto the dripping boss. Once it's open, tap the door.",
-        "zh-Hans": "在左边的伞架拿伞，从水桶里拿拖把。把拖把拖到右边天花板的水渍上，再把伞拖给被淋湿的部长。他撑开伞后，点击门！",
-        "zh-Hant": "在左邊的傘架拿傘，從水桶拿拖把。把拖把拖到右邊天花板的水漬上，再把傘拖給被淋濕的經理。他撐開傘後，點門！",
-        "ko": "왼쪽 우산꽂이에서 우산을, 양동이에서 대걸레를 챙겨요. 대걸레를 오른쪽 천장 얼룩에 끌어다 놓고, 젖은 부장님에게 우산을 주세요. 우산을 펴면 문을 터치!",
+        "ja": "左で傘とモップを取る。モップを部長の上のシミへ、傘をぬれた部長へドラッグ。傘が開いたらドアをタップ！",
+        "en": "Take the umbrella and the mop on the left. Drag the mop onto the damp patch, the umbrella onto the wet boss, then tap the door.",
+        "zh-Hans": "在左边拿伞和拖把。把拖把拖到部长头顶的水渍上，再把伞拖给淋湿的部长。伞一撑开就点击门！",
+        "zh-Hant": "在左邊拿傘和拖把。把拖把拖到經理頭頂的水漬上，再把傘拖給淋濕的經理。傘一撐開就點門！",
+        "ko": "왼쪽에서 우산과 대걸레를 챙겨요. 대걸레를 부장님 머리 위 얼룩에, 우산을 젖은 부장님에게 끌어다 놓고 우산을 펴면 문을 터치!",
     })
 L.write()

@@ -61,18 +61,18 @@ L.obj("CaughtCourier", 560, -220, State("Work2/worker_courier_caught"), shown=Fa
 
 L.texts(
     hints={
-        "ja": "配達員さんは部長のハンコ待ちでへとへと。「ちょっと座りたい…」だって。乙田の上着といすで、配達員さんと入れ替われないかな？",
-        "en": "The courier is dead on his feet waiting for the boss to sign, and he'd kill for a sit-down. What if Otis swapped places with him, jacket, chair and all?",
-        "zh-Hans": "快递员等部长签收，已经累坏了，直说“好想坐一会儿……”。用小欧的外套和椅子，能不能跟他互换身份？",
-        "zh-Hant": "送貨員等經理簽收，已經累壞了，一直說「好想坐一下……」。用阿歐的外套和椅子，能不能跟他交換身分？",
-        "ko": "택배 기사님은 부장님 도장을 기다리다 녹초가 됐어요. \"좀 앉고 싶다…\"래요. 오 대리의 재킷과 의자로 기사님과 자리를 바꿔 볼까요?",
+        "ja": "配達員さんはくたくたで座りたそう。乙田の上着と席を貸したら、何かと交換してくれるかも？",
+        "en": "The courier is worn out and dying to sit down. What if Otis lent him his jacket and his chair, in exchange for something?",
+        "zh-Hans": "快递员累坏了，很想坐下歇会儿。把小欧的外套和座位借给他，说不定能换来什么？",
+        "zh-Hant": "送貨員累壞了，很想坐下休息。把阿歐的外套和座位借給他，說不定能換到什麼？",
+        "ko": "택배 기사님은 지쳐서 앉고 싶어 해요. 오 대리의 재킷과 자리를 빌려주면 뭔가와 바꿔 줄지도?",
     },
     answers={
-        "ja": "左のいすの上着を取り、配達員にドラッグ。もらった制服を乙田に着せ、床の荷物を取って右の部長にドラッグ。部長が荷物に夢中になったらドアをタップ！",
-        "en": "Take the jacket off the chair on the left and drag it onto the courier. Put his uniform on Otis, pick up the parcel and drag it onto the boss. While he unpacks it, tap the door.",
-        "zh-Hans": "拿走左边椅子上的外套，拖给快递员。把换来的制服给小欧穿上，捡起地上的包裹拖给右边的部长。趁他忙着拆包裹，点击门！",
-        "zh-Hant": "拿走左邊椅子上的外套，拖給送貨員。把換來的制服給阿歐穿上，撿起地上的包裹拖給右邊的經理。趁他忙著拆包裹，點門！",
-        "ko": "왼쪽 의자의 재킷을 택배 기사님에게 주세요. 받은 유니폼을 오 대리에게 입히고, 바닥의 택배를 오른쪽 부장님에게 주세요. 부장님이 상자를 뜯는 사이 문을 터치!",
+        "ja": "いすの上着を配達員へ。もらった制服を乙田に着せ、荷物を拾って部長へ。部長が開けている間にドアをタップ！",
+        "en": "The chair's jacket onto the courier, his uniform onto Otis, the parcel onto the boss. While he unpacks it, tap the door.",
+        "zh-Hans": "把椅子上的外套拖给快递员，换来的制服给小欧穿上，捡起包裹拖给部长。趁他拆包裹时点击门！",
+        "zh-Hant": "把椅子上的外套拖給送貨員，換來的制服給阿歐穿上，撿起包裹拖給經理。趁他拆包裹時點門！",
+        "ko": "의자의 재킷을 기사님에게, 받은 유니폼을 오 대리에게 주고, 택배를 주워 부장님에게 주세요. 상자를 뜯는 사이 문을 터치!",
     })
 L.write()
 
@@ -123,17 +123,17 @@ B.obj("Stopped", 560, -220, State("Work2/worker_courier_caught"), shown=False, l
 
 B.texts(
     hints={
-        "ja": "通用口の警備員は「受け取り印のある伝票」を見せた配達員しか通さない。受付は留守みたいだけど、机の上に何がある？",
-        "en": "The guard at the service exit only lets a courier out with a stamped delivery slip. The front desk is unattended... so what's lying on it?",
-        "zh-Hans": "后门的保安只放行拿着盖了章的签收单的快递员。前台好像没人，桌上放着什么呢？",
-        "zh-Hant": "後門的警衛只讓拿著蓋了章的簽收單的送貨員通過。櫃檯好像沒人，桌上放著什麼呢？",
-        "ko": "통용문 경비원은 도장 찍힌 배송 전표를 보여 주는 택배 기사만 내보내요. 안내 데스크는 비어 있는데, 책상 위에 뭐가 있죠?",
+        "ja": "通用口の警備員は、受け取り印のある伝票がないと通してくれない。受付は留守だけど、机の上には…？",
+        "en": "The guard only lets couriers out with a stamped delivery slip. The front desk is empty... but what's lying on it?",
+        "zh-Hans": "后门保安只放行拿着盖章签收单的快递员。前台没人，可桌上放着什么呢？",
+        "zh-Hant": "後門警衛只放行拿著蓋章簽收單的送貨員。櫃檯沒人，可是桌上放著什麼呢？",
+        "ko": "경비원은 도장 찍힌 전표가 있는 택배 기사만 내보내요. 안내 데스크는 비었는데, 책상 위엔 뭐가 있죠?",
     },
     answers={
-        "ja": "左の台車から伝票を取り、右の受付でハンコを取る。どちらかを受付にドラッグして伝票にハンコを押し、警備員にドラッグ。敬礼されたら通用口をタップ！",
-        "en": "Take the slip from the hand truck on the left and the stamp from the front desk on the right. Drag either onto the desk to stamp the slip, then drag it onto the guard. Once he salutes, tap the service door.",
-        "zh-Hans": "从左边的推车拿签收单，在右边前台拿印章。把其中一样拖到前台上给单子盖章，再拖给保安。他敬礼后，点击后门！",
-        "zh-Hant": "從左邊的推車拿簽收單，在右邊櫃檯拿印章。把其中一樣拖到櫃檯上替單子蓋章，再拖給警衛。他敬禮後，點後門！",
-        "ko": "왼쪽 손수레에서 전표를, 오른쪽 안내 데스크에서 도장을 챙겨요. 둘 중 하나를 데스크에 끌어다 놓아 전표에 도장을 찍고 경비원에게 주세요. 경례하면 통용문을 터치!",
+        "ja": "台車の伝票と受付のハンコを取り、どちらかを受付にドラッグして押印。伝票を警備員に見せたら通用口をタップ！",
+        "en": "Take the slip off the hand truck and the stamp off the desk. Stamp the slip at the desk, show the guard, then tap the door.",
+        "zh-Hans": "拿推车上的签收单和前台的印章，把其中一样拖到前台盖章，再拖给保安，然后点击后门！",
+        "zh-Hant": "拿推車上的簽收單和櫃檯的印章，把其中一樣拖到櫃檯蓋章，再拖給警衛，然後點後門！",
+        "ko": "손수레의 전표와 데스크의 도장을 챙겨, 하나를 데스크에 끌어다 놓아 도장을 찍어요. 경비원에게 보여 주고 문을 터치!",
     })
 B.write()

@@ -63,17 +63,17 @@ L.obj("Foam", 640, -210, State("Work2/foam", tap=[DONE, sound("spray")]), shown=
 
 L.texts(
     hints={
-        "ja": "避難訓練中。部長は列がそろった瞬間に人数を数える。数えられた後なら…部長って、人前でいいところを見せたがるタイプだよね。",
-        "en": "It's a fire drill, and the boss counts heads the moment the line is complete. Once you've been counted... well, the boss never misses a chance to show off in front of everyone.",
-        "zh-Hans": "正在进行消防演习。队伍一站齐，部长就会清点人数。被点过名之后嘛……部长可是最爱在大家面前露一手的人。",
-        "zh-Hant": "正在進行消防演習。隊伍一站齊，經理就會點人數。被點過之後嘛……經理最愛在大家面前露一手了。",
-        "ko": "소방 훈련 중이에요. 줄이 다 서면 부장님이 바로 인원을 세요. 일단 세고 나면… 부장님은 사람들 앞에서 폼 잡는 걸 정말 좋아하죠.",
+        "ja": "列がそろうと部長がすぐ人数を数える。数えられた後なら…目立ちたがりの部長に、いい見せ場をあげよう。",
+        "en": "The boss counts heads as soon as the line is full. Once you've been counted... give the big show-off his moment.",
+        "zh-Hans": "队伍一站齐，部长就清点人数。点过名之后……给爱出风头的部长一个表现的机会吧。",
+        "zh-Hant": "隊伍一站齊，經理就點人數。點過之後……給愛出風頭的經理一個表現的機會吧。",
+        "ko": "줄이 다 서면 부장님이 바로 인원을 세요. 세고 나면… 폼 잡기 좋아하는 부장님에게 나설 기회를 줘요.",
     },
     answers={
-        "ja": "左の列の空いた場所をタップして並ぶ。人数を数え終えたら、右の消火器を取って部長にドラッグ。部長が火に向かって消火している間に、ほかに何も触らず左の路地をタップ！",
-        "en": "Tap the empty spot in the line on the left to join it. Once the boss has counted, take the extinguisher on the right and drag it onto him. While he foams the fire, touch nothing else: tap the alley on the left.",
-        "zh-Hans": "点击左边队伍里的空位站进去。部长点完人数后，拿右边的灭火器拖给他。趁他对着火喷泡沫，别碰别的，马上点击左边的小巷！",
-        "zh-Hant": "點左邊隊伍的空位站進去。經理點完人數後，拿右邊的滅火器拖給他。趁他對著火噴泡沫，別碰別的，馬上點左邊的小巷！",
-        "ko": "왼쪽 줄의 빈자리를 터치해 서요. 부장님이 다 세면 오른쪽 소화기를 부장님에게 주세요. 부장님이 불을 끄는 동안 아무것도 건드리지 말고 왼쪽 골목을 터치!",
+        "ja": "左の列の空きに並ぶ。数え終わったら右の消火器を部長にドラッグ。消火中は何も触らず、左の路地をタップ！",
+        "en": "Tap the gap in the line to join it. Once counted, drag the extinguisher onto the boss. While he sprays, tap the alley!",
+        "zh-Hans": "点左边队伍的空位站好。点完名后，把右边的灭火器拖给部长。他喷泡沫时别碰别的，马上点左边的小巷！",
+        "zh-Hant": "點左邊隊伍的空位站好。點完名後，把右邊的滅火器拖給經理。他噴泡沫時別碰別的，馬上點左邊的小巷！",
+        "ko": "왼쪽 줄 빈자리에 서요. 다 세면 오른쪽 소화기를 부장님에게 주고, 불을 끄는 동안 다른 건 건드리지 말고 골목을 터치!",
     })
 L.write()
