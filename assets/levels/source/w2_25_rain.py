@@ -21,7 +21,7 @@ L.obj("Junior", -295, -210,
       State("Work2/junior_stand", tap=[sound("drop"), state("Junior", 1), wait(0.8), state("Junior", 0)],
             drops={t: JUNIOR_SHRUG for t in THINGS}),
       State("Work2/junior_point"), layer=6)
-L.obj("MopBucket", -165, -210,
+L.obj("MopBucket", -180, -210,
       State("Work2/mop_bucket", tap=[get("Mop"), state("MopBucket", 1), sound("drop")], drops={t: WRONG for t in THINGS}),
       State("Work2/mop_bucket_empty", tap=[sound("drop")], drops={"Umbrella": WRONG, "Mop": [sound("drop")]}),
       layer=4)

@@ -31,7 +31,7 @@ L.obj("Courier", -240, -210,
 L.obj("Parcel", -250, -210,
       State("Work2/parcel", tap=[get("Parcel"), hide("Parcel"), sound("set")], drops={t: WRONG for t in THINGS}),
       shown=False, layer=4, size=(70, 70))
-L.obj("Colleague", 300, -210,
+L.obj("Colleague", 320, -210,
       State("Work2/colleague", tap=[sound("question"), state("Colleague", 1), wait(0.8), state("Colleague", 0)],
             drops={t: [sound("question"), state("Colleague", 1), wait(0.8), state("Colleague", 0)] for t in THINGS}),
       State("Work2/colleague_surprised"), layer=5)
@@ -91,24 +91,24 @@ LIFT = [sound("set"), state("Lift", 1), show("LiftBoss"), wait(0.5), sound("ques
 B.obj("Lift", -340, -210, State("Work2/elevator_shut", tap=LIFT, drops={t: LIFT for t in PAPERS}),
       State("Work2/elevator_open"), layer=7)
 B.obj("LiftBoss", -340, -215, State("Work2/boss_stand"), shown=False, layer=6, size=(85, 85))
-B.obj("Trolley", -190, -210,
+B.obj("Trolley", -205, -210,
       State("Work2/hand_truck", tap=[get("Slip"), state("Trolley", 1), sound("paper")], drops={t: WRONG for t in PAPERS}),
       State("Work2/hand_truck_empty", tap=[sound("set")], drops={t: WRONG for t in PAPERS}), layer=5)
 STAMP_SLIP = [combine("StampedSlip", "Slip", "Stamp"), sound("set")]
-B.obj("FrontDesk", 290, -210,
+B.obj("FrontDesk", 345, -210,
       State("Work2/front_desk", tap=[get("Stamp"), state("FrontDesk", 1), sound("set")],
             drops={"Slip": [sound("paper")], "Stamp": WRONG, "StampedSlip": WRONG}),
       State("Work2/front_desk_empty", tap=[sound("set")],
             drops={"Slip": [if_item("Stamp", STAMP_SLIP, [sound("paper")])],
-                   "Stamp": [if_item("Slip", STAMP_SLIP, [sound("set")])], "StampedSlip": WRONG}), layer=4)
+                   "Stamp": [if_item("Slip", STAMP_SLIP, [sound("set")])], "StampedSlip": WRONG}), layer=4, size=(75, 75))
 GUARD_NO = [sound("policeStop"), state("Guard", 1), wait(0.8), state("Guard", 0)]
-B.obj("Guard", 470, -210,
+B.obj("Guard", 500, -210,
       State("Work2/guard_stand", tap=GUARD_NO,
             drops={"StampedSlip": [remove("StampedSlip"), sound("s_OK"), state("Guard", 2)], "Slip": GUARD_NO,
                    "Stamp": GUARD_NO}),
       State("Work2/guard_stop"),
       State("Work2/police_salute", tap=[sound("s_OK")], drops={t: [sound("s_OK")] for t in PAPERS}), layer=5)
-B.obj("ServiceDoor", 640, -210,
+B.obj("ServiceDoor", 648, -210,
       State("Work2/staff_door",
             tap=[if_state("Guard", 2,
                           [fix_screen(), hide_player(), state("ServiceDoor", 1), sound("doorOpen"), show("Walker"),
@@ -118,8 +118,8 @@ B.obj("ServiceDoor", 640, -210,
                            fail("Work2/Result/fail26c")])],
             drops={t: WRONG for t in PAPERS}),
       State("Work2/staff_door_open"), layer=4)
-B.obj("Walker", 570, -220, State("Work2/worker_courier"), shown=False, layer=4)
-B.obj("Stopped", 560, -220, State("Work2/worker_courier_caught"), shown=False, layer=4)
+B.obj("Walker", 590, -220, State("Work2/worker_courier"), shown=False, layer=4)
+B.obj("Stopped", 590, -220, State("Work2/worker_courier_caught"), shown=False, layer=4)
 
 B.texts(
     hints={

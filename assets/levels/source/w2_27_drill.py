@@ -37,12 +37,12 @@ L.obj("Colleague", -190, -210,
       State("Work2/colleague", tap=[DONE, sound("question"), state("Colleague", 1), wait(0.8), state("Colleague", 0)],
             drops={"Extinguisher": [DONE, sound("question"), state("Colleague", 1), wait(0.8), state("Colleague", 0)]}),
       State("Work2/colleague_surprised"), layer=5)
-L.obj("Junior", 290, -210,
+L.obj("Junior", 310, -210,
       State("Work2/junior_line", tap=[DONE, sound("question"), state("Junior", 1), wait(0.8), state("Junior", 0)],
             drops={"Extinguisher": [DONE, sound("question"), state("Junior", 1), wait(0.8), state("Junior", 0)]}),
       State("Work2/junior_line_surprised"), layer=5)
 # The boss: 0 waiting for a full line, 1 counting, 2 counted, 3 foaming the fire, 4 angry, 5 shouting at the line.
-L.obj("Boss", 450, -210,
+L.obj("Boss", 460, -210,
       State("Work2/boss_clipboard", tap=WAIT_FOR_LINE, drops={"Extinguisher": WAIT_FOR_LINE}),
       State("Work2/boss_count"),
       State("Work2/boss_clipboard_ok", tap=[sound("s_OK")],
@@ -50,16 +50,16 @@ L.obj("Boss", 450, -210,
                                     state("Boss", 3), show("Foam"), sound("spray")]}),
       State("Work2/boss_spray", tap=[DONE, sound("question")], drops={"Extinguisher": WRONG},
             named={"done": [if_state("Boss", 3, [hide("Foam"), sound("set"), state("Boss", 2), state("FireDrum", 0),
-                                                 move_to("Boss", 450, -210, 0.6)])]}),
+                                                 move_to("Boss", 460, -210, 0.6)])]}),
       State("Work2/boss_angry"),
       State("Work2/boss_notice"), layer=6)
-L.obj("FireDrum", 635, -210,
+L.obj("FireDrum", 625, -210,
       State("Work2/fire_drum",
             tap=[if_state("Boss", 2, [get("Extinguisher"), state("FireDrum", 1), sound("set")], WAIT_FOR_LINE)],
             drops={"Extinguisher": [sound("fire")]}),
       State("Work2/fire_drum_burning", tap=[DONE, sound("fire"), shake()], drops={"Extinguisher": [DONE] + SHOUT}),
       layer=4)
-L.obj("Foam", 640, -210, State("Work2/foam", tap=[DONE, sound("spray")]), shown=False, layer=3)
+L.obj("Foam", 630, -210, State("Work2/foam", tap=[DONE, sound("spray")]), shown=False, layer=3)
 
 L.texts(
     hints={
