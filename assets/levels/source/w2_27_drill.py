@@ -18,10 +18,10 @@ COUNT = [sound("s_OK"), state("Boss", 1), wait(0.5), sound("s_OK"), wait(0.5), s
          state("Boss", 2)]
 L.obj("Bell", -200, 250, State("Work2/fire_bell", tap=[DONE, sound("alarmBell"), shake()],
                                drops={"Extinguisher": WRONG}), layer=6)
-L.obj("Alley", -430, -210,
+L.obj("Alley", -425, -210,
       State("Work2/alley",
             tap=[if_state("Boss", 3,
-                          [fix_screen(), hide("InLine"), show("Sneaker"), sound("set"), move_to("Sneaker", -430, -220, 0.8),
+                          [fix_screen(), hide("InLine"), show("Sneaker"), sound("set"), move_to("Sneaker", -425, -220, 0.8),
                            wait(0.3), hide("Sneaker"), wait(0.8), clear("Work2/Result/clear27")],
                           [hide_player(), hide("InLine"), show("Caught"), sound("policeStop"), state("Boss", 4),
                            wait(0.4), sound("bossAwake"), shake(), wait(1.0), fail("Work2/Result/fail27")])],
