@@ -1,6 +1,7 @@
 // The game's Work 2 levels played headless by their play scripts in tests/e2e/levels: every level of the
 // game data is cleared by "<level>.clear.play" and failed by "<level>.fail.play", each from its own start, and
-// the whole list is played in order from a fresh save, tutorials included, as a new player would.
+// the whole list is played in order from a fresh save, tutorials included, as a new player would, through the
+// cut-scenes before and after the final level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,6 +42,24 @@ std::vector<std::string> GameLevels() {
     for (const auto& path : data["levelDatas"]) names.push_back(path.get<std::string>().substr(std::string("LevelDatas/").size()));
     return names;
 }
+
+// The stage number a level file carries: what the save's progress records when the level is cleared.
+int StageNumber(const std::string& level) {
+    std::ifstream file(kSource / "assets/levels" / (level + ".json"));
+    return nlohmann::json::parse(file).at("_stageNumber").get<int>();
+}
+
+constexpr int kFinalStage = 30;  // its clear plays the ending; the next button of the stage before plays the opening
+
+// The first showing of the final level's opening, watched to its end, then on into the level.
+constexpr const char* kThroughTheOpening =
+    "tap Canvas/UI/Window_GameClear/Button_Next\nwait-scene St30Opening 3\nwait 12.5\nexpect-active SkipButton true\n"
+    "tap SkipButton\nwait-scene Load 2\n";
+// The first showing of the ending, watched to its closing card; its button leads a player who has not played
+// Work 1 to Work 1's opening.
+constexpr const char* kThroughTheEnding =
+    "expect-scene St30Ending\nwait 25\nexpect-active Card true\nexpect-active SkipButton true\ntap SkipButton\n"
+    "wait-scene Opening 3\n";
 
 std::string Script(const std::string& level, const std::string& ending) {
     return ReadFile(kScripts / (level + "." + ending + ".play")).value_or("missing " + level + "." + ending + ".play");
@@ -97,12 +116,14 @@ TEST_F(LevelPlay, EveryLevelClearsByItsClearScriptAndFailsByItsFailScript) {
             ASSERT_TRUE(level.LoadSceneNow("Game"));
             EXPECT_EQ(RunScript(level, Script(levels[index], ending), levels[index] + "." + ending + ".play", 60 * 90), "");
             EXPECT_EQ(GameManager::Instance()->GetSaveData().Progress(),
-                      ending == std::string("clear") ? static_cast<int>(index) + 1 : 0);
+                      ending == std::string("clear") ? StageNumber(levels[index]) : 0);
         }
     }
 }
 
-// A new player: the first two levels show their tutorials, each clear's next button leads to the next level.
+// A new player: the first two levels show their tutorials, each clear's next button leads to the next level, the
+// one before the final level's through the final opening, and the final level's clear plays the ending. A list
+// that stops short of the final level just ends after its last level.
 TEST_F(LevelPlay, AllLevelsInOrderFromAFreshSave) {
     StartAt(0, nullptr);
     const std::vector<std::string> levels = GameLevels();
@@ -119,9 +140,20 @@ TEST_F(LevelPlay, AllLevelsInOrderFromAFreshSave) {
         ASSERT_EQ(Play("wait-scene Game 5\n", "next"), "");
         const std::string script = i < 2 ? firstVisit[i] : Script(levels[i], "clear");
         ASSERT_EQ(Play(script, levels[i] + ".clear.play"), "");
-        EXPECT_EQ(GameManager::Instance()->GetSaveData().Progress(), static_cast<int>(i) + 1);
+        const int number = StageNumber(levels[i]);
+        EXPECT_EQ(GameManager::Instance()->GetSaveData().Progress(), number);
+        if (number == kFinalStage) {
+            ASSERT_EQ(Play(kThroughTheEnding, "ending"), "");
+            EXPECT_TRUE(GameManager::Instance()->GetSaveData().IsSt30EndingWatch());
+            break;
+        }
         if (i + 1 < levels.size()) {
-            ASSERT_EQ(Play("tap Canvas/UI/Window_GameClear/Button_Next\nwait-scene Load 3\n", "next"), "");
+            const bool beforeFinal = number == kFinalStage - 1;
+            ASSERT_EQ(Play(beforeFinal ? kThroughTheOpening : "tap Canvas/UI/Window_GameClear/Button_Next\nwait-scene Load 3\n",
+                           beforeFinal ? "opening" : "next"), "");
+            if (beforeFinal) {
+                EXPECT_TRUE(GameManager::Instance()->GetSaveData().IsSt30OpeningWatch());
+            }
         }
     }
     EXPECT_TRUE(GameManager::Instance()->GetSaveData().IsTutorialWatch());
