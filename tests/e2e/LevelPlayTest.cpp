@@ -121,10 +121,19 @@ TEST_F(LevelPlay, EveryLevelClearsByItsClearScriptAndFailsByItsFailScript) {
     }
 }
 
+// The in-order play once per language of the game, so every bundle's texts and pictures are on the way.
+class LevelPlayInOrder : public LevelPlay, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        LevelPlay::SetUp();
+        Device::SetLanguageOverride(GetParam());
+    }
+};
+
 // A new player: the first two levels show their tutorials, each clear's next button leads to the next level, the
 // one before the final level's through the final opening, and the final level's clear plays the ending. A list
 // that stops short of the final level just ends after its last level.
-TEST_F(LevelPlay, AllLevelsInOrderFromAFreshSave) {
+TEST_P(LevelPlayInOrder, AllLevelsFromAFreshSave) {
     StartAt(0, nullptr);
     const std::vector<std::string> levels = GameLevels();
     // The first visit of level 1 and 2 with their overlays; every overlay closes with a tap.
@@ -159,6 +168,13 @@ TEST_F(LevelPlay, AllLevelsInOrderFromAFreshSave) {
     EXPECT_TRUE(GameManager::Instance()->GetSaveData().IsTutorialWatch());
     EXPECT_TRUE(GameManager::Instance()->GetSaveData().IsTutorial2Watch());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LevelPlayInOrder, ::testing::Values("ja", "en", "zh-Hans", "zh-Hant", "ko"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace MirvoEditor
