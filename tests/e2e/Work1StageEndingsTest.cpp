@@ -1,24 +1,12 @@
 // Work 1 stages played headless to each of their endings by the play scripts beside this file (the result
 // picture, the keys and what the stage shows along the way are checked by the scripts), with the
 // progression events sent checked afterwards.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "e2e/RunScript.hpp"
-#include "platform/App.hpp"
-#include "platform/Device.hpp"
-#include "platform/Engine.hpp"
+#include "e2e/Work1StageRun.hpp"
 #include "platform/GameObject.hpp"
-#include "platform/Log.hpp"
-#include "platform/RunState.hpp"
-#include "platform/Trace.hpp"
-#include "publisher/AnalyticsJournal.hpp"
-#include "shell/GameSetup.hpp"
-#include "shell/TempDataFolder.hpp"
-#include "work1/Work1Setup.hpp"
 
 namespace {
 
@@ -28,65 +16,14 @@ struct Ending {
     const char* last;  // the progression event the ending sends after "Start"
 };
 
-class Work1StageTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        RegisterWork1Types();
-        Log::SetQuiet(true);
-        Device::SetLanguageOverride("en");
-        Trace::StartRecording();
-    }
-    void TearDown() override {
-        Trace::StopRecording();
-        AnalyticsJournal::Close();
-        Log::SetQuiet(false);
-    }
-    // The progression events sent, as "Status name", in order.
-    static std::vector<std::string> Progression() {
-        std::vector<std::string> events;
-        for (const std::string& line : Trace::Recorded()) {
-            if (line.find(R"("service":"progression")") == std::string::npos) continue;
-            const auto name = line.find(R"("name":")");
-            const auto status = line.find(R"("status":")");
-            if (name == std::string::npos || status == std::string::npos) continue;
-            const std::string n = line.substr(name + 8, line.find('"', name + 8) - name - 8);
-            const std::string s = line.substr(status + 10, line.find('"', status + 10) - status - 10);
-            events.push_back(s + " " + n);
-        }
-        return events;
-    }
-
-    void Load(const std::string& scene) {
-        AppOptions options;
-        options.headless = true;
-        options.scene = scene;  // a run that starts at the stage, past the title
-        MakeGameHooks(GameOptions{}).beforeFirstScene(engine, options);
-        std::string errors;
-        ASSERT_TRUE(engine.LoadSceneNow(scene, &errors)) << errors;
-    }
-    // The music clips started, in order.
-    static std::vector<std::string> MusicPlayed() {
-        std::vector<std::string> clips;
-        for (const std::string& line : Trace::Recorded()) {
-            if (line.find(R"("player":"music","action":"play")") == std::string::npos) continue;
-            const auto clip = line.find(R"("clip":")");
-            if (clip != std::string::npos) clips.push_back(line.substr(clip + 8, line.find('"', clip + 8) - clip - 8));
-        }
-        return clips;
-    }
-
-    RunState run;  // a fresh run: clock, device, settings, every run-wide value
-    TempDataFolder folder;
-    Engine engine;
-};
+class Work1StageTest : public Work1StageRun {};
 
 class Work1StageEndingTest : public Work1StageTest, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(Work1StageEndingTest, PlaysToItsEnding) {
     const Ending& ending = GetParam();
-    Load(ending.scene);
-    EXPECT_EQ(RunPlay(engine, ending.play, "", 60 * 60), "");
+    Start(ending.scene);
+    EXPECT_EQ(Play(ending.play), "");
     const std::string pre = "pre_stage" + std::string(ending.scene).substr(5);  // "Stage9" -> "pre_stage9"
     EXPECT_EQ(Progression(), (std::vector<std::string>{"Start " + pre, std::string(ending.last) + " " + pre}));
 }
@@ -126,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Stage 11's band: the fan runs in, then swings to and fro facing the way he goes until the worker is out;
 // the band's music gives way to the usual one at the clear, and the fan stands still from then on.
 TEST_F(Work1StageTest, TheBandsFanSwingsUntilTheWorkerIsOut) {
-    Load("Stage11");
-    ASSERT_EQ(RunPlay(engine, "stage11_clear.play", "band", 60 * 60), "");
+    Start("Stage11");
+    ASSERT_EQ(Play("stage11_clear.play", "band"), "");
     GameObject* fan = engine.FindByName("ota2");
     ASSERT_NE(fan, nullptr);
     int turns = 0;
@@ -143,7 +80,7 @@ TEST_F(Work1StageTest, TheBandsFanSwingsUntilTheWorkerIsOut) {
     EXPECT_GE(turns, 4) << "he turns at each end of his swing";
     EXPECT_NEAR(rightmost - leftmost, 17 * 12, 1) << "he swings 17 steps of 12 each way";
     const Vec3 stopped = fan->transform.localPosition;
-    ASSERT_EQ(RunPlay(engine, "stage11_clear.play", "end", 60 * 60), "");
+    ASSERT_EQ(Play("stage11_clear.play", "end"), "");
     for (int frame = 0; frame < 60; ++frame) engine.Frame(1 / 60.f);
     EXPECT_EQ(fan->transform.localPosition.x, stopped.x) << "the clear stops him";
     EXPECT_EQ(MusicPlayed(), (std::vector<std::string>{"Sound/BGM_normal", "Sound/BGM_no", "Sound/BGM_normal"}));

@@ -1,5 +1,5 @@
 // A Work 1 scene run headless from its start, past the title, with the trace recorded: plays its play
-// files and reads back the progression events it sent.
+// files (or parts of them) and reads back the progression events and the music it sent.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -32,17 +32,18 @@ protected:
         AnalyticsJournal::Close();
         Log::SetQuiet(false);
     }
-    void Start(const std::string& scene) {
+    // The scene with the simulated ad network filling ("fill") or not ("nofill").
+    void Start(const std::string& scene, const std::string& ads = "fill") {
         AppOptions options;
         options.headless = true;
         options.scene = scene;
         GameOptions game;
-        game.ads = "fill";
+        game.ads = ads;
         MakeGameHooks(game).beforeFirstScene(engine, options);
         std::string errors;
         ASSERT_TRUE(engine.LoadSceneNow(scene, &errors)) << errors;
     }
-    std::string Play(const std::string& file) { return RunPlay(engine, file, "", 60 * 60); }
+    std::string Play(const std::string& file, const std::string& part = "") { return RunPlay(engine, file, part, 60 * 60); }
     static bool Traced(const std::string& text) {
         for (const std::string& line : Trace::Recorded())
             if (line.find(text) != std::string::npos) return true;
@@ -61,6 +62,16 @@ protected:
             events.push_back(s + " " + n);
         }
         return events;
+    }
+    // The music clips started, in order.
+    static std::vector<std::string> MusicPlayed() {
+        std::vector<std::string> clips;
+        for (const std::string& line : Trace::Recorded()) {
+            if (line.find(R"("player":"music","action":"play")") == std::string::npos) continue;
+            const auto clip = line.find(R"("clip":")");
+            if (clip != std::string::npos) clips.push_back(line.substr(clip + 8, line.find('"', clip + 8) - clip - 8));
+        }
+        return clips;
     }
 
     RunState run;  // a fresh run: clock, device, settings, every run-wide value

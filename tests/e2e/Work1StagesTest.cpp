@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e/StagePlay.hpp"
+#include "e2e/Work1StageRun.hpp"
 #include "platform/GameObject.hpp"
 
 namespace {
@@ -18,7 +18,7 @@ struct Ending {
 
 std::string SceneOf(const std::string& play) { return "Stage" + play.substr(5, play.find('_') - 5); }
 
-class StageEndingTest : public StagePlayTest, public ::testing::WithParamInterface<Ending> {};
+class StageEndingTest : public Work1StageRun, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(StageEndingTest, PlaysToItsEnding) {
     const std::string scene = SceneOf(GetParam().play);
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, StageEndingTest,
 
 // A clear below the stored progress shows the panel and stores its pictures (the play's part "play"), but
 // leaves "CLEAR" where it was and reports no completion.
-class ClearBelowProgressTest : public StagePlayTest, public ::testing::WithParamInterface<const char*> {};
+class ClearBelowProgressTest : public Work1StageRun, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ClearBelowProgressTest, KeepsTheProgressAndSendsNoCompletion) {
     folder.store().SetInt("CLEAR", 20);
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Clears, ClearBelowProgressTest, ::testing::Values("stag
 
 // Stage 3's goal: the boss jumps for joy three times (up, a pause, down, a pause) while the crowd cheers
 // three times, and lands where he took off.
-TEST_F(StagePlayTest, Stage3BossJumpsThreeTimesWithTheCrowdsThreeCheers) {
+TEST_F(Work1StageRun, Stage3BossJumpsThreeTimesWithTheCrowdsThreeCheers) {
     Start("Stage3");
     ASSERT_EQ(Play("stage3_clear.play", "play"), "");
     GameObject* boss = engine.FindByName("boss11", true);
