@@ -186,13 +186,4 @@ void Stage11Manager::CheckGun() {
     Effect("ex");
 }
 
-Sequence Stage11Manager::CaughtFlow() {
-    co_await Wait(0.5f);
-    Hide(otsu1);
-    Show(otsu2);
-    Effect("question");
-    co_await Wait(1.0f);
-    Out(kTaikoOut);
-}
-
 void Stage11Manager::OutFlow2() { Out(kPoliceOut); }

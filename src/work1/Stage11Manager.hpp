@@ -42,7 +42,7 @@ public:
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 200, .counter = &otsuMoveValue,
                    .then = [this] { OtsuAwayEnd(); }, .showEachStep = true};
     Mover otsuStop{.object = &otsu1, .offset = {10, 0}, .steps = 70, .counter = &otsuMoveValue,
-                   .then = [this] { StartSequence(CaughtFlow()); }};
+                   .then = [this] { StartSequence(Caught(otsu1, otsu2, kTaikoOut)); }};
     Mover policeStop{.object = &police1, .offset = {15, 0}, .steps = 42, .counter = &policeMoveValue,
                      .then = [this] { After(0.5f, "OutFlow2"); }, .showEachStep = true};
     Mover moveAudience{.object = &audience2, .offset = {0, 7}, .steps = 15, .counter = &audienceMoveValue,
@@ -56,5 +56,4 @@ private:
     void StepOta();
     void CheckGun();
     void OtsuAwayEnd();
-    Sequence CaughtFlow();
 };

@@ -153,25 +153,8 @@ Sequence Stage12Manager::OkamaFlow() {
 
 // The worker heads for the door: past the boss lost in the mirror, or in full view.
 void Stage12Manager::TapEventPoint() {
-    Block();
-    Lock();
-    Effect("set");
-    if (usedDressSet) {
-        Hide(boss33);
-        Show(boss34);
-        Set(otsuAway);
-    } else {
-        Hide(boss2);
-        Show(boss15);
-        Set(otsuStop);
-    }
-}
-
-Sequence Stage12Manager::CaughtFlow() {
-    co_await Wait(0.5f);
-    Hide(otsu1);
-    Show(otsu2);
-    Effect("question");
-    co_await Wait(1.0f);
-    Out(kSeenOut);
+    if (usedDressSet)
+        Dash(boss33, boss34, otsuAway);
+    else
+        Dash(boss2, boss15, otsuStop);
 }

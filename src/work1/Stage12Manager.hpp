@@ -41,7 +41,7 @@ public:
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { Clear(kClear); }, .showEachStep = true};
     Mover otsuStop{.object = &otsu1, .offset = {10, 0}, .steps = 70, .counter = &otsuMoveValue,
-                   .then = [this] { StartSequence(CaughtFlow()); }, .showEachStep = true};
+                   .then = [this] { StartSequence(Caught(otsu1, otsu2, kSeenOut)); }, .showEachStep = true};
 
 private:
     static inline const Ending kClear{"cl,go/cl7", "CL_d", {"PICTURE17", "PICTURE18"}};
@@ -50,5 +50,4 @@ private:
 
     void MergeDressSet();
     Sequence OkamaFlow();
-    Sequence CaughtFlow();
 };

@@ -105,18 +105,10 @@ Sequence Stage13Manager::OkamaFlow() {
 
 // Through the hatch: unseen while the boss preens in the wig, else in full view.
 void Stage13Manager::TapPeal2() {
-    Block();
-    Lock();
-    Effect("set");
-    if (usedHair) {
-        Hide(boss36);
-        Show(boss37);
-        Set(otsuAway);
-    } else {
-        Hide(boss2);
-        Show(boss15);
-        Set(otsuStop);
-    }
+    if (usedHair)
+        Dash(boss36, boss37, otsuAway);
+    else
+        Dash(boss2, boss15, otsuStop);
 }
 
 Sequence Stage13Manager::ClearFlow() {
@@ -126,13 +118,4 @@ Sequence Stage13Manager::ClearFlow() {
     co_await Wait(1.0f);
     Set(bossAway);
     Effect("bossAway");
-}
-
-Sequence Stage13Manager::CaughtFlow() {
-    co_await Wait(0.5f);
-    Hide(otsu1);
-    Show(otsu2);
-    Effect("question");
-    co_await Wait(1.0f);
-    Out(kSeenOut);
 }

@@ -36,7 +36,7 @@ public:
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { StartSequence(ClearFlow()); }, .showEachStep = true};
     Mover otsuStop{.object = &otsu1, .offset = {10, 0}, .steps = 70, .counter = &otsuMoveValue,
-                   .then = [this] { StartSequence(CaughtFlow()); }, .showEachStep = true};
+                   .then = [this] { StartSequence(Caught(otsu1, otsu2, kSeenOut)); }, .showEachStep = true};
     Mover bossAway{.object = &boss4, .offset = {-13, 0}, .steps = 50, .counter = &bossMoveValue,
                    .then = [this] { Clear(kClear); }};
     // The wig's flight across the room on the fan's gust.
@@ -50,5 +50,4 @@ private:
 
     Sequence OkamaFlow();
     Sequence ClearFlow();
-    Sequence CaughtFlow();
 };

@@ -108,26 +108,10 @@ Sequence Stage15Manager::Police(int point) {
 
 // The dash for the exit: behind the coat stand the boss sees nothing.
 void Stage15Manager::TapEventPoint2() {
-    Block();
-    Lock();
-    Hide(boss2);
-    Effect("set");
-    if (usedStand) {
-        Show(boss42);
-        Set(otsuAway);
-    } else {
-        Show(boss16);
-        Set(otsuStop);
-    }
+    if (usedStand)
+        Dash(boss2, boss42, otsuAway);
+    else
+        Dash(boss2, boss16, otsuStop);
 }
 
 void Stage15Manager::Out() { StageScript::Out(kPoliceOut); }
-
-Sequence Stage15Manager::CaughtFlow() {
-    co_await Wait(0.5f);
-    Hide(otsu1);
-    Show(otsu2);
-    Effect("question");
-    co_await Wait(1.0f);
-    StageScript::Out(kSeenOut);
-}

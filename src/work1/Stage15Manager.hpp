@@ -35,7 +35,7 @@ public:
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { Clear(kClear); }, .showEachStep = true};
     Mover otsuStop{.object = &otsu1, .offset = {10, 0}, .steps = 70, .counter = &otsuMoveValue,
-                   .then = [this] { StartSequence(CaughtFlow()); }, .showEachStep = true};
+                   .then = [this] { StartSequence(Caught(otsu1, otsu2, kSeenOut)); }, .showEachStep = true};
     Mover policeStop{.object = &police1, .offset = {15, 0}, .steps = 42, .counter = &policeMoveValue,
                      .then = [this] { After(0.8f, "Out"); }};
 
@@ -45,5 +45,4 @@ private:
     static inline const Ending kPoliceOut{"cl,go/go8", "GO_a", {"PICTURE22"}};
 
     Sequence Police(int point);
-    Sequence CaughtFlow();
 };

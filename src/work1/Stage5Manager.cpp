@@ -40,18 +40,10 @@ void Stage5Manager::Fields(FieldVisitor& f) {
 void Stage5Manager::TapPaint() { PickUp(kPaint, "ITEM4", paint); }
 
 void Stage5Manager::TapStatue2() {
-    Block();
-    Lock();
-    if (usedPaint) {  // the boss takes the empty plinth, still as bronze
-        Hide(boss17);
-        Show(boss18);
-        Set(otsuAway);
-    } else {  // he turns to admire the statue, facing the worker's way
-        Hide(boss2);
-        Show(boss16);
-        Set(otsuStop);
-    }
-    Effect("set");
+    if (usedPaint)  // the boss takes the empty plinth, still as bronze
+        Dash(boss17, boss18, otsuAway);
+    else  // he turns to admire the statue, facing the worker's way
+        Dash(boss2, boss16, otsuStop);
 }
 
 Sequence Stage5Manager::ClearFlow() {

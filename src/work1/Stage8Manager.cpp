@@ -85,18 +85,10 @@ void Stage8Manager::TapGun() {
 }
 
 void Stage8Manager::TapEventPoint() {
-    Block();
-    Lock();
-    if (usedRegent) {  // the boss turns to admire his quiff in the window
-        Hide(boss28);
-        Show(boss27);
-        Set(otsuAway);
-    } else {  // he looks down the alley
-        Hide(boss2);
-        Show(boss25);
-        Set(otsuStop);
-    }
-    Effect("set");
+    if (usedRegent)  // the boss turns to admire his quiff in the window
+        Dash(boss28, boss27, otsuAway);
+    else  // he looks down the alley
+        Dash(boss2, boss25, otsuStop);
 }
 
 // ---- the fixed step's follow-ups ----

@@ -129,6 +129,15 @@ void StageScript::Store(const std::string& key) {
 
 // ---- endings ----
 
+void StageScript::Dash(GameObject* from, GameObject* to, Mover& walk) {
+    Block();
+    Lock();
+    Effect("set");
+    Hide(from);
+    Show(to);
+    Set(walk);
+}
+
 Sequence StageScript::Caught(GameObject* walker, GameObject* caught, Ending out) {
     co_await Wait(0.5f);
     Hide(walker);

@@ -45,6 +45,9 @@
 //                            The item reaches the bar when the player confirms the dialog
 //   Store("KEY")             stores 1 under a settings key
 //   Set(mover) / Stop(mover) turns a mover on / off; movers are data (Mover) stepped by the kit
+//   Dash(from, to, walk)     the worker makes for the way out: block, lock, effect "set", the boss picture
+//                            `from` gives way to `to` and the worker's mover starts (his walk out, or
+//                            the walk that ends in his being caught)
 //   Caught(walker, caught, ending)   the usual caught sequence: wait 0.5; walker off, caught on, effect
 //                            "question"; wait 1; Out(ending). Variants are the stage's own sequences.
 //   Clear(ending) / Out(ending)      the result panel with the ending's picture, its effect and picture
@@ -148,6 +151,7 @@ protected:
     void PickUp(const std::string& item, const std::string& key, GameObject*& picture);
     void PickUp(const std::string& item, const std::string& key);  // the stage hides the picture itself
     static void Store(const std::string& key);
+    void Dash(GameObject* from, GameObject* to, Mover& walk);
     Sequence Caught(GameObject* walker, GameObject* caught, Ending out);
     void Clear(const Ending& ending);
     void Out(const Ending& ending);
