@@ -110,7 +110,7 @@ void LevelManager::BuildLevel() {
                                         _playingLevel._stageColor);
     if (require(_itemBar, "_itemBar")) LevelGenerater::GenerateItems(_playingLevel, _items, *_itemBar, *this);
 
-    StageFlow::Begin(_levelData._stageNumber);
+    StageFlow::Begin(StageFlow::kWork2, _levelData._stageNumber);
     if (_uiHandler) _uiHandler->Initialize(_levelData);
     SortObjects(_objects);
     OnPlayEventFlow(_playingLevel._startEventContainers, [this] { _isGameStart = true; });

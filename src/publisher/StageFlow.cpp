@@ -36,9 +36,21 @@ void StageFlow::Enter(const StageRules& rules, int stage) {
     VashelStageCommonEvent::Instance().StageStartEvent(stage);
 }
 
-void StageFlow::Begin(int stage) {
-    if (SDKManager::IsTracking())
+void StageFlow::Begin(const StageRules& rules, int stage) {
+    if (rules.reportsEveryProgression)
+        AnalyticsManager::Instance().SendData_ProgressionEvent("Start", "Stage" + std::to_string(stage));
+    else if (SDKManager::IsTracking())
         SDKManager::GetInstance().NewProgressionEvent(GAProgressionStatus::Start, "stage" + std::to_string(stage));
+}
+
+void StageFlow::Completed(const StageRules& rules, int stage) {
+    if (rules.reportsEveryProgression)
+        AnalyticsManager::Instance().SendData_ProgressionEvent("Complete", "Stage" + std::to_string(stage));
+}
+
+void StageFlow::Failed(const StageRules& rules, int stage) {
+    if (rules.reportsEveryProgression)
+        AnalyticsManager::Instance().SendData_ProgressionEvent("Fail", "Stage" + std::to_string(stage));
 }
 
 void StageFlow::Clear(const StageRules& rules, int stage, const std::function<void()>& step) {

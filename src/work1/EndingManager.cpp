@@ -9,8 +9,8 @@
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
 #include "platform/SettingsStore.hpp"
-#include "publisher/AnalyticsManager.hpp"
 #include "publisher/PublisherSettings.hpp"
+#include "publisher/StageFlow.hpp"
 #include "publisher/VashelUtils.hpp"
 #include "shell/LanguageNo.hpp"
 #include "work1/AudioManager.hpp"
@@ -112,7 +112,7 @@ void EndingManager::TapToBeBtn() {
     if (store.GetInt("CLEAR", 0) <= 23) {
         store.SetInt("CLEAR", 24);
         store.SetInt("ITEM_NEW", 1);
-        AnalyticsManager::Instance().SendData_ProgressionEvent("Complete", "Stage24");
+        StageFlow::Completed(StageFlow::kWork1, 24);
     }
     store.SetInt("ITEM26", 1);
     stopMove = true;

@@ -8,7 +8,7 @@
 #include "platform/Graphic.hpp"
 #include "platform/Log.hpp"
 #include "platform/SettingsStore.hpp"
-#include "publisher/AnalyticsManager.hpp"
+#include "publisher/StageFlow.hpp"
 #include "work1/AudioManager.hpp"
 #include "work1/UIManager.hpp"
 
@@ -21,7 +21,7 @@ void StageScript::Start() {
     const std::string scene = engine.activeSceneName();
     if (!prefabs || !blockPanel) Log::Error(std::string(TypeName()) + ": scene \"" + scene + "\" has no Prefabs/BlockPanel");
     if (!uiManager) Log::Error(std::string(TypeName()) + ": scene \"" + scene + "\" has no UIManager");
-    AnalyticsManager::Instance().SendData_ProgressionEvent("Start", StageName());
+    StageFlow::Begin(StageFlow::kWork1, thisStageNo);
 }
 
 void StageScript::FixedUpdate() {
@@ -156,7 +156,7 @@ void StageScript::Clear(const Ending& ending) {
         store.SetInt("CLEAR", thisStageNo);
         for (const std::string& key : ending.firstClearKeys) store.SetInt(key, 1);
         store.Save();
-        AnalyticsManager::Instance().SendData_ProgressionEvent("Complete", StageName());
+        StageFlow::Completed(StageFlow::kWork1, thisStageNo);
     }
 }
 
@@ -164,5 +164,5 @@ void StageScript::Out(const Ending& ending) {
     if (uiManager) uiManager->StageOut(ending.code);
     Effect(ending.effect);
     for (const std::string& key : ending.pictures) Store(key);
-    AnalyticsManager::Instance().SendData_ProgressionEvent("Fail", StageName());
+    StageFlow::Failed(StageFlow::kWork1, thisStageNo);
 }

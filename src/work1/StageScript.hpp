@@ -155,7 +155,6 @@ protected:
     Sequence Caught(GameObject* walker, GameObject* caught, Ending out);
     void Clear(const Ending& ending);
     void Out(const Ending& ending);
-    std::string StageName() const { return "Stage" + std::to_string(thisStageNo); }
 
 private:
     std::vector<Mover*> movers_;

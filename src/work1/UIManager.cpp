@@ -9,7 +9,6 @@
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SettingsStore.hpp"
-#include "publisher/AnalyticsManager.hpp"
 #include "publisher/StageFlow.hpp"
 #include "shell/LanguageNo.hpp"
 #include "shell/TipNum.hpp"
@@ -378,7 +377,7 @@ void UIManager::SkipStage() {
     if (store.GetInt("CLEAR", 0) < n) {
         store.SetInt("CLEAR", n);
         store.Save();
-        AnalyticsManager::Instance().SendData_ProgressionEvent("Complete", "Stage" + std::to_string(n));
+        StageFlow::Completed(StageFlow::kWork1, n);
     }
     TapNextStage();
 }
