@@ -12,6 +12,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/Trace.hpp"
+#include "platform/standalone/AtomicFile.hpp"
 
 namespace fs = std::filesystem;
 
@@ -53,20 +54,11 @@ std::string TracePath(const fs::path& file) {
     return file.string();
 }
 
-constexpr std::string_view kTempMarker = ".tmp-";
-constexpr size_t kTempSuffixLength = 6;  // mkostemp's XXXXXX
-
-// ".<name>.tmp-XXXXXX": the temporary file of an atomic write.
-bool IsTemporaryName(const std::string& name) {
-    if (name.size() < 2 + kTempMarker.size() + kTempSuffixLength || name[0] != '.') return false;
-    return name.compare(name.size() - kTempSuffixLength - kTempMarker.size(), kTempMarker.size(), kTempMarker) == 0;
-}
-
 // A write cut short by a crash or a kill leaves its temporary file behind; nothing else writes them.
 void RemoveStaleTemporaryFiles(const fs::path& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!IsTemporaryName(it->path().filename().string())) continue;
+        if (!IsAtomicWriteLeftover(it->path().filename().string())) continue;
         std::error_code removeError;
         if (!it->is_regular_file(removeError)) continue;
         fs::remove(it->path(), removeError);
@@ -75,27 +67,6 @@ void RemoveStaleTemporaryFiles(const fs::path& folder) {
 }
 
 std::string Reason() { return std::strerror(errno); }
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
-// Makes the rename itself durable. Some file systems cannot sync a folder; the renamed file is in
-// place all the same, so a failure here is not one of the write.
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 }  // namespace
 
@@ -121,34 +92,7 @@ fs::path DataFolder::File(std::string_view name) { return Path() / name; }
 void DataFolder::SetFailBeforeRenameForTests(bool fail) { State().failBeforeRename = fail; }
 
 bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* error) {
-    const std::string failurePrefix = "cannot write " + file.string() + ": ";
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    // A hidden name beside the target: the rename stays within one file system.
-    std::string tempName = file.filename().string();
-    tempName.insert(0, 1, '.');
-    tempName += ".tmp-XXXXXX";
-    std::string temp = (folder / tempName).string();
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        if (error) *error = failurePrefix + "cannot create a temporary file in " + folder.string() + ": " + Reason();
-        return false;
-    }
-
-    std::string failure;
-    if (!WriteAll(fd, bytes)) failure = "writing " + temp + " failed: " + Reason();
-    else if (::fsync(fd) != 0) failure = "flushing " + temp + " failed: " + Reason();
-    if (::close(fd) != 0 && failure.empty()) failure = "closing " + temp + " failed: " + Reason();
-    if (failure.empty() && State().failBeforeRename) failure = "interrupted before the rename (test hook)";
-    if (failure.empty() && ::rename(temp.c_str(), file.c_str()) != 0) {
-        failure = "renaming " + temp + " over it failed: " + Reason();
-    }
-    if (!failure.empty()) {
-        ::unlink(temp.c_str());
-        if (error) *error = failurePrefix + failure;
-        return false;
-    }
-
-    SyncFolder(folder);
+    if (!ReplaceFileAtomically(file, bytes, error, State().failBeforeRename)) return false;
     Trace::Emit("file", {{"path", TracePath(file)}});
     return true;
 }

@@ -19,8 +19,8 @@ public:
 };
 
 // Writes the whole file through a temporary file in the same folder, flushed and renamed over the
-// target, so the target holds either the old or the new bytes. On failure the target is untouched
-// and `error` (when given) says what failed and where.
+// target, so the target holds either the old or the new bytes (ReplaceFileAtomically), and names it in
+// the trace. On failure the target is untouched and `error` (when given) says what failed and where.
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error);
 
 // Files read whole are never larger than this: a bigger one, or an endless device, is an error.
