@@ -3,6 +3,9 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/SettingsStore.hpp"
+#include "work1/TutorialManager.hpp"
+#include "work1/UIManager.hpp"
 
 void Stage1Manager::Register() {
     ComponentTypes::Register<Stage1Manager>()
@@ -19,6 +22,28 @@ void Stage1Manager::Fields(FieldVisitor& f) {
     f.Field("bucket1", bucket1);
     f.Field("bucket3", bucket3);
     f.Field("otsu1", otsu1);
+    f.Field("tutorial", tutorial);
+}
+
+void Stage1Manager::Start() {
+    StageScript::Start();
+    if (tutorial && SettingsStore::Current().GetInt("CLEAR", 0) < thisStageNo) StartSequence(Guide());
+}
+
+// Step 1 points at the scroll button as the loading cover lifts; the scroll to the boss's view brings
+// steps 2 to 4 one after the other as the player dismisses each (the OK after step 4 runs the drag
+// demonstration itself). The guide's overlay keeps the stage's taps off while a step shows.
+Sequence Stage1Manager::Guide() {
+    co_await Wait(1.0f);
+    tutorial->TutorialStart(1);
+    co_await Until([this] { return uiManager && uiManager->CheckRightTap(); });
+    co_await Until([this] { return !uiManager->CheckRightTap(); });
+    auto dismissed = [this] { return !Shown(tutorial->naviPanel); };
+    tutorial->TutorialStart(2);
+    co_await Until(dismissed);
+    tutorial->TutorialStart(3);
+    co_await Until(dismissed);
+    tutorial->TutorialStart(4);
 }
 
 // The bucket tips off the shelf; the boss looks up.

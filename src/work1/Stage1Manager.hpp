@@ -1,8 +1,12 @@
 // Stage 1: a bucket on the shelf over the boss. One tap drops it over his head and the worker strolls out.
+// Until the first clear the stage guide teaches the controls: the scroll button once the loading cover
+// lifts, then, on the other view, tapping, picking up, the bar and dragging.
 #pragma once
 #include <string_view>
 
 #include "work1/StageScript.hpp"
+
+class TutorialManager;
 
 class Stage1Manager : public StageScript {
 public:
@@ -12,9 +16,12 @@ public:
 
     Stage1Manager();
     void Fields(FieldVisitor& f) override;
+    // The kit's start, then the guide on a visit before the first clear.
+    void Start() override;
 
     GameObject *boss2 = nullptr, *boss3 = nullptr, *boss4 = nullptr;
     GameObject *bucket1 = nullptr, *bucket3 = nullptr, *otsu1 = nullptr;
+    TutorialManager* tutorial = nullptr;  // the stage guide; none: the stage plays without it
 
     float otsuMoveValue = 0;
     float bossMoveValue = 0;
@@ -33,4 +40,5 @@ private:
     static inline const Ending kClear{"cl,go/cl1", "CL_a", {"PICTURE1"}};
 
     Sequence ClearFlow();
+    Sequence Guide();
 };

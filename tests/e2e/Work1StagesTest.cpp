@@ -75,6 +75,18 @@ INSTANTIATE_TEST_SUITE_P(Clears, ClearBelowProgressTest, ::testing::Values("stag
                              return play.substr(0, play.size() - 5);
                          });
 
+// Stage 1's guide shows on every visit until the stage is first cleared (the whole play goes through it);
+// the retry after that clear plays without it.
+TEST_F(Work1StageRun, Stage1GuideShowsUntilTheFirstClear) {
+    Start("Stage1");
+    ASSERT_EQ(Play("stage1_clear.play"), "");
+    EXPECT_EQ(RunScript(engine, "wait 1\ntap RetryBtn2\nwait 1.5\nexpect-active NaviPanel false\ntap RightBtn\nwait 0.4\n"
+                                "expect-active LeftBtn true\nexpect-active NaviPanel false\n",
+                        "retry", 60 * 5),
+              "");
+    EXPECT_EQ(Progression(), (std::vector<std::string>{"Start pre_stage1", "Complete pre_stage1", "Start pre_stage1"}));
+}
+
 // Stage 3's goal: the boss jumps for joy three times (up, a pause, down, a pause) while the crowd cheers
 // three times, and lands where he took off.
 TEST_F(Work1StageRun, Stage3BossJumpsThreeTimesWithTheCrowdsThreeCheers) {
