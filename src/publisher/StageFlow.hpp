@@ -1,8 +1,8 @@
 // The publisher's part in a stage's life: what is reported and which advertisement plays when a stage
 // starts, is cleared or failed, is retried, and when the player buys the hint or the answer with a
-// rewarded video; and the stage's progression events. Both works call these at those moments so the calls keep one order; where the works
-// differ, their `StageRules` say how. Leaving a stage for the next one or for the stage list makes no
-// publisher call.
+// rewarded video; and the stage's progression events. Both works call these at those moments so the
+// calls keep one order; where the works differ, their `StageRules` say how. Leaving a stage for the
+// next one or for the stage list makes no publisher call.
 #pragma once
 #include <functional>
 #include <string_view>
