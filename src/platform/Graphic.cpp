@@ -38,6 +38,8 @@ void TextComponent::Fields(FieldVisitor& f) {
     f.Field("alignment", align);
     alignment = static_cast<TextAlign>(std::clamp(align, 0, 8));
     f.Field("wrap", wrap);
+    f.Field("resizeTextForBestFit", resizeTextForBestFit);
+    f.Field("resizeTextMinSize", resizeTextMinSize);
 }
 
 void Button::OnPointerClick(const PointerEvent&) {

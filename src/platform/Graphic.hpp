@@ -40,6 +40,10 @@ public:
     int fontSize = 32;
     TextAlign alignment = TextAlign::MiddleCenter;
     bool wrap = true;
+    // Best fit: the size drops from `fontSize` towards `resizeTextMinSize` until the lines fit the
+    // rectangle's height (and, unwrapped, its width), so a long translation stays inside its box.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
     void Fields(FieldVisitor& f) override;
 };
 

@@ -45,6 +45,16 @@ namespace {
 
 constexpr int kOpeningPixelSize = 32;
 
+// How a text is sized, in target pixels: its font size and wrapping width and, for a best-fit text, the
+// box its lines must fit and the smallest size it may drop to (a box of 0: drawn at its size as it comes).
+struct TextFit {
+    int pixelSize = 0;
+    int wrapWidth = 0;  // 0: lines break only at line feeds
+    int boxWidth = 0, boxHeight = 0;
+    int minPixelSize = 0;
+    bool operator==(const TextFit&) const = default;
+};
+
 SDL_Color ToSdl(const Color& c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
@@ -64,18 +74,59 @@ struct TextEntry {
     std::string text;
     std::string font;
     SDL_Color rgb{255, 255, 255, 255};
-    int pixelSize = 0;
-    int wrapWidth = 0;  // target pixels; 0: lines break only at line feeds
+    TextFit fit;
     TextAlign alignment = TextAlign::MiddleCenter;
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // target pixels
     uint64_t drawn = 0;         // the draw that last showed it
 
-    bool Shows(const TextComponent& t, SDL_Color colour, int size, int wrap) const {
-        return pixelSize == size && wrapWidth == wrap && alignment == t.alignment && colour.r == rgb.r && colour.g == rgb.g &&
-               colour.b == rgb.b && text == t.text && font == t.font;
+    bool Shows(const TextComponent& t, SDL_Color colour, const TextFit& f) const {
+        return fit == f && alignment == t.alignment && colour.r == rgb.r && colour.g == rgb.g && colour.b == rgb.b &&
+               text == t.text && font == t.font;
     }
 };
+
+// A text's lines laid out in one font size: the lines, and the block's size in target pixels.
+struct TextBlock {
+    std::string lines;
+    bool oneLine = false;  // fits on one line as it stands: rendered unwrapped
+    int width = 0, height = 0;
+};
+
+int MeasureUtf8(TTF_Font* font, const std::string& piece) {
+    int width = 0;
+    return TTF_SizeUTF8(font, piece.c_str(), &width, nullptr) == 0 ? width : 0;
+}
+
+TextBlock LayOut(TTF_Font* font, const std::string& text, int wrapWidth) {
+    TextBlock block;
+    if (wrapWidth > 0 && text.find('\n') == std::string::npos) {
+        block.width = MeasureUtf8(font, text);
+        block.oneLine = block.width <= wrapWidth;
+    }
+    if (block.oneLine) {
+        block.height = TTF_FontHeight(font);
+        return block;
+    }
+    // Lines are broken here, by the punctuation rules of Chinese and Japanese; the font only splits at line feeds.
+    std::string piece;  // the font measures terminated texts
+    block.lines = wrapWidth > 0 ? BreakLines(text, wrapWidth, [font, &piece](std::string_view part) {
+        piece.assign(part);
+        return MeasureUtf8(font, piece);
+    })
+                                : text;
+    int lineCount = 0;
+    block.width = 0;
+    for (size_t start = 0; start <= block.lines.size(); ++lineCount) {
+        const size_t end = std::min(block.lines.find('\n', start), block.lines.size());
+        piece.assign(block.lines, start, end - start);
+        block.width = std::max(block.width, MeasureUtf8(font, piece));
+        start = end + 1;
+    }
+    // As SDL_ttf stacks wrapped lines: a line skip apart, the last one a font height tall.
+    block.height = (lineCount - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font);
+    return block;
+}
 
 }  // namespace
 
@@ -108,7 +159,8 @@ struct Renderer::Impl {
     void CopyTurned(const Affine2& world, Vec2 lo, Vec2 hi, SDL_Texture* texture, SDL_Color tint);
     SDL_Texture* TextureOf(const Image& image);
     TTF_Font* FontOf(const FontFace& face, int pixelSize);
-    void Rasterise(TextEntry& entry, const TextComponent& text, SDL_Color rgb, int pixelSize, int wrapWidth);
+    // At the fit's size, or the largest size down to its smallest whose lines fit its box.
+    void Rasterise(TextEntry& entry, const TextComponent& text, SDL_Color rgb, const TextFit& fit);
     // Blending on; smooth scaling where the renderer does it cheaply (the software one scales nearest: its
     // smooth rotation costs several times more).
     void Prepare(SDL_Texture* texture) const;
@@ -258,39 +310,35 @@ TTF_Font* Renderer::Impl::FontOf(const FontFace& face, int pixelSize) {
     return it->second;
 }
 
-void Renderer::Impl::Rasterise(TextEntry& entry, const TextComponent& text, SDL_Color rgb, int pixelSize, int wrapWidth) {
+void Renderer::Impl::Rasterise(TextEntry& entry, const TextComponent& text, SDL_Color rgb, const TextFit& fit) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
     entry.width = entry.height = 0;
     entry.text = text.text;
     entry.font = text.font;
     entry.rgb = rgb;
-    entry.pixelSize = pixelSize;
-    entry.wrapWidth = wrapWidth;
+    entry.fit = fit;
     entry.alignment = text.alignment;
     ++textRenders;
 
-    TTF_Font* font = FontOf(faces.ForText(text.font), pixelSize);
-    if (!font) return;
+    const FontFace& face = faces.ForText(text.font);
+    TTF_Font* font = nullptr;
+    TextBlock block;
+    for (int size = fit.pixelSize;; --size) {
+        if (!(font = FontOf(face, size))) return;
+        block = LayOut(font, text.text, fit.wrapWidth);
+        const bool fits = block.height <= fit.boxHeight && (fit.wrapWidth > 0 || block.width <= fit.boxWidth);
+        if (fit.boxHeight == 0 || fits) break;
+        if (size <= fit.minPixelSize) {
+            Log::Error("the text of " + text.gameObject().Path() + " does not fit its rectangle even at size " +
+                       std::to_string(text.resizeTextMinSize));
+            break;
+        }
+    }
     TTF_SetFontWrappedAlign(font, WrappedAlign(text.alignment));
     // A line that fits is rendered as wide as its letters, not as the rectangle: fewer pixels to blend.
-    int width = 0;
-    const bool oneLine = wrapWidth > 0 && text.text.find('\n') == std::string::npos &&
-                         TTF_SizeUTF8(font, text.text.c_str(), &width, nullptr) == 0 && width <= wrapWidth;
-    SDL_Surface* surface = nullptr;
-    if (oneLine) {
-        surface = TTF_RenderUTF8_Blended(font, text.text.c_str(), rgb);
-    } else {
-        // Lines are broken here, by the punctuation rules of Chinese and Japanese; the font only splits at line feeds.
-        std::string piece;  // the font measures terminated texts
-        const std::string lines = wrapWidth > 0 ? BreakLines(text.text, wrapWidth, [font, &piece](std::string_view part) {
-            piece.assign(part);
-            int pieceWidth = 0;
-            return TTF_SizeUTF8(font, piece.c_str(), &pieceWidth, nullptr) == 0 ? pieceWidth : 0;
-        })
-                                                : text.text;
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), rgb, 0);
-    }
+    SDL_Surface* surface = block.oneLine ? TTF_RenderUTF8_Blended(font, text.text.c_str(), rgb)
+                                         : TTF_RenderUTF8_Blended_Wrapped(font, block.lines.c_str(), rgb, 0);
     if (surface) {
         entry.texture = SDL_CreateTextureFromSurface(target, surface);
         entry.width = surface->w;
@@ -308,8 +356,15 @@ void Renderer::Impl::DrawText(const TextComponent& text, const Affine2& world) {
     if (text.text.empty()) return;
     const RectTransform& t = text.gameObject().transform;
     const Vec2 lo = t.RectMin(), hi = t.RectMax();
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * view.scale)));
-    const int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::lround((hi.x - lo.x) * view.scale))) : 0;
+    auto pixels = [this](float units) { return std::max(1, static_cast<int>(std::lround(units * view.scale))); };
+    TextFit fit;
+    fit.pixelSize = pixels(static_cast<float>(text.fontSize));
+    fit.wrapWidth = text.wrap ? pixels(hi.x - lo.x) : 0;
+    if (text.resizeTextForBestFit) {
+        fit.boxWidth = pixels(hi.x - lo.x);
+        fit.boxHeight = pixels(hi.y - lo.y);
+        fit.minPixelSize = std::min(fit.pixelSize, pixels(static_cast<float>(text.resizeTextMinSize)));
+    }
 
     auto it = texts.find(&text);
     if (text.color.a <= 0) {
@@ -320,7 +375,7 @@ void Renderer::Impl::DrawText(const TextComponent& text, const Affine2& world) {
     TextEntry& entry = it->second;
     entry.drawn = drawNumber;
     const SDL_Color rgb = ToSdl({text.color.r, text.color.g, text.color.b, 1});
-    if (!entry.Shows(text, rgb, pixelSize, wrapWidth)) Rasterise(entry, text, rgb, pixelSize, wrapWidth);
+    if (!entry.Shows(text, rgb, fit)) Rasterise(entry, text, rgb, fit);
     if (!entry.texture) return;
 
     // The nine alignments place the text block inside the rectangle (y up: row 0 is the top).

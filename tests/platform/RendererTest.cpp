@@ -258,6 +258,43 @@ TEST_F(RendererTest, JapaneseTextWrapsBetweenCharactersInsideItsRectangle) {
     EXPECT_LT(oneLine.top - oneLine.bottom, 50);
 }
 
+TEST_F(RendererTest, ABestFitTextShrinksUntilItsLinesFitTheRectangle) {
+    const std::string longText = "会社をこっそり抜け出す作戦。部長が見ていない隙に、そっとドアまで歩こう。";
+    const struct {
+        const char* what;
+        std::string text;
+        bool wrap;
+        int minSize;
+        bool inside;  // the ink stays inside the 300 x 120 rectangle
+    } cases[] = {
+        {"wrapped lines shrink to the height", longText, true, 10, true},
+        {"an unwrapped line shrinks to the width", "Slip away from the office unseen", false, 10, true},
+        {"the smallest size is kept even when it overflows", longText, true, 40, false},
+    };
+    for (const auto& c : cases) {
+        TextComponent* text = Text(engine, "Label", {0, 0}, {300, 120}, c.text, 40);
+        text->wrap = c.wrap;
+        const Ink plain = FindInk(Shot(), {-360, -640}, {360, 640});
+        text->resizeTextForBestFit = true;
+        text->resizeTextMinSize = c.minSize;
+        Log::SetQuiet(true);
+        const Ink fitted = FindInk(Shot(), {-360, -640}, {360, 640});
+        Log::SetQuiet(false);
+        const bool inside = fitted.top <= 60 && fitted.bottom >= -60 && fitted.left >= -150 && fitted.right <= 150;
+        EXPECT_EQ(inside, c.inside) << c.what << ": ink " << fitted.left << " … " << fitted.right << ", " << fitted.bottom
+                                    << " … " << fitted.top;
+        EXPECT_FALSE(plain.top <= 60 && plain.bottom >= -60 && plain.left >= -150 && plain.right <= 150) << c.what;
+        engine.Destroy(&text->gameObject());
+        engine.Frame(1 / 60.f);
+    }
+    // A text that fits keeps its own size.
+    TextComponent* text = Text(engine, "Label", {0, 0}, {300, 120}, "MM", 40);
+    const Ink plain = FindInk(Shot(), {-360, -640}, {360, 640});
+    text->resizeTextForBestFit = true;
+    const Ink fitted = FindInk(Shot(), {-360, -640}, {360, 640});
+    EXPECT_EQ(fitted.right - fitted.left, plain.right - plain.left);
+}
+
 TEST_F(RendererTest, KoreanAndMixedTextsDraw) {
     const char* texts[] = {"몰래 빠져나가자", "タップ / 탭", "Slip away"};
     for (const char* s : texts) {
