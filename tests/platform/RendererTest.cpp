@@ -335,6 +335,8 @@ TEST_F(RendererTest, OnlyAChangedTextIsRenderedAgain) {
         {"a new height leaves the lines as they are", [&] { text->gameObject().transform.sizeDelta.y = 100; }, 0},
         {"no wrapping", [&] { text->wrap = false; }, 1},
         {"no wrapping ignores the width", [&] { text->gameObject().transform.sizeDelta.x = 500; }, 0},
+        {"best fit", [&] { text->resizeTextForBestFit = true; }, 1},
+        {"a best-fit text is fitted again to a new height", [&] { text->gameObject().transform.sizeDelta.y = 80; }, 1},
     };
     for (const auto& c : cases) {
         const int64_t before = presenter->textRenderCount();
