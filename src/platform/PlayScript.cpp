@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
 #include "platform/PointerInput.hpp"
+#include "platform/RectTransform.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SettingsStore.hpp"
 #include "platform/Time.hpp"
@@ -68,6 +70,13 @@ std::optional<Vec2> Point(std::string_view s) {
     auto y = Number(s.substr(comma + 1));
     if (!x || !y) return std::nullopt;
     return Vec2{*x, *y};
+}
+
+// A canvas coordinate as a person writes it: "812", "-40", "12.5".
+std::string Coordinate(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", std::round(v * 10) / 10 + 0.0f);  // + 0 turns -0 into 0
+    return text;
 }
 
 void FrontmostNamed(GameObject* o, std::string_view name, GameObject*& found) {
@@ -196,7 +205,14 @@ std::optional<Vec2> PlayScript::ResolvePoint(Engine& engine, const std::string& 
         if (error) *error = "no active object named \"" + target + "\"";
         return std::nullopt;
     }
-    return o->transform.WorldCenter();
+    // A player can only touch what is on the screen: an object scrolled or placed off the canvas has to be
+    // brought into view first. Which object then takes the touch is left to the engine's own hit test.
+    const Vec2 p = o->transform.WorldCenter();
+    if (std::abs(p.x) > kCanvasSize.x * 0.5f || std::abs(p.y) > kCanvasSize.y * 0.5f) {
+        if (error) *error = "\"" + target + "\" is at (" + Coordinate(p.x) + ", " + Coordinate(p.y) + "), outside the screen";
+        return std::nullopt;
+    }
+    return p;
 }
 
 std::string PlayScript::DumpTree(const Engine& engine) {
@@ -219,8 +235,8 @@ PlayScript::Status PlayScript::Step(Engine& engine, const ScreenshotFn& screensh
     while (next_ < commands_.size()) {
         const ScriptCommand& c = commands_[next_];
         const auto& a = c.args;
+        std::string why;
         auto point = [&](const std::string& target, Vec2& out) {
-            std::string why;
             auto p = ResolvePoint(engine, target, &why);
             if (!p) return false;
             out = *p;
@@ -230,7 +246,7 @@ PlayScript::Status PlayScript::Step(Engine& engine, const ScreenshotFn& screensh
         switch (c.kind) {
             case Kind::Tap:
                 if (phase_ == 0) {
-                    if (!point(a[0], from_)) return Fail(c, "no active object named \"" + a[0] + "\"");
+                    if (!point(a[0], from_)) return Fail(c, why);
                     trace("tap", from_);
                     input.Press(from_);
                     phase_ = 1;
@@ -242,8 +258,8 @@ PlayScript::Status PlayScript::Step(Engine& engine, const ScreenshotFn& screensh
                 return Status::Running;
             case Kind::Drag:
                 if (phase_ == 0) {
-                    if (!point(a[0], from_)) return Fail(c, "no active object named \"" + a[0] + "\"");
-                    if (!point(a[1], to_)) return Fail(c, "no active object named \"" + a[1] + "\"");
+                    if (!point(a[0], from_)) return Fail(c, why);
+                    if (!point(a[1], to_)) return Fail(c, why);
                     Trace::Emit("input", {{"what", "drag"}, {"x", from_.x}, {"y", from_.y}, {"toX", to_.x}, {"toY", to_.y}});
                     input.Press(from_);
                     phase_ = 1;
@@ -268,7 +284,7 @@ PlayScript::Status PlayScript::Step(Engine& engine, const ScreenshotFn& screensh
             case Kind::Move:
             case Kind::Release: {
                 Vec2 p;
-                if (!point(a[0], p)) return Fail(c, "no active object named \"" + a[0] + "\"");
+                if (!point(a[0], p)) return Fail(c, why);
                 if (c.kind == Kind::Press) {
                     trace("press", p);
                     input.Press(p);
@@ -352,14 +368,12 @@ PlayScript::Status PlayScript::Step(Engine& engine, const ScreenshotFn& screensh
                 continue;
             }
             case Kind::Screenshot: {
-                std::string why;
                 if (!screenshot) return Fail(c, "screenshots are not available in this run");
                 if (!screenshot(a[0], &why)) return Fail(c, why);
                 ++next_;
                 continue;
             }
             case Kind::Dump: {
-                std::string why;
                 if (!WriteFileAtomic(a[0], DumpTree(engine), &why)) return Fail(c, why);
                 ++next_;
                 continue;

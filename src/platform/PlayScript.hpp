@@ -33,7 +33,7 @@ public:
     const std::string& error() const { return error_; }
 
     // Where a target names: "X,Y" on the canvas, or the centre of the frontmost active object with that
-    // name or path.
+    // name or path; none, with a message, when no such object is active or its centre lies off the canvas.
     static std::optional<Vec2> ResolvePoint(Engine& engine, const std::string& target, std::string* error);
     // The live object tree as JSON (name, active, position, scale, rotation, size, image, text, colour).
     static std::string DumpTree(const Engine& engine);

@@ -1,6 +1,9 @@
-// Play-script parsing errors name the file and line.
+// Play scripts: parsing errors name the file and line; a tap by name reaches only what is on the screen.
 #include <gtest/gtest.h>
 
+#include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Graphic.hpp"
 #include "platform/PlayScript.hpp"
 
 TEST(PlayScriptTest, BadLinesNameFileAndLine) {
@@ -41,3 +44,76 @@ TEST(PlayScriptTest, AcceptsEveryCommand) {
         "screenshot a.png\ndump tree.json\n";
     EXPECT_TRUE(PlayScript::Parse(text, "s.txt", &error)) << error;
 }
+
+namespace {
+
+class ClickCounter : public Component {
+public:
+    static constexpr std::string_view kTypeName = "ClickCounter";
+    std::string_view TypeName() const override { return kTypeName; }
+    unsigned PointerHandlers() const override { return kPointerClick; }
+    void OnPointerClick(const PointerEvent&) override { ++clicks; }
+    int clicks = 0;
+};
+
+// A view scrolled one screen to the right holds the door; a cover sits over the lamp in the middle.
+class ScreenReachTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        view = engine.CreateObject("View");
+        view->transform.localPosition = {720, 0, 0};
+        door = Clickable("Door", {80, -40}, view);
+        lamp = Clickable("Lamp", {0, 300}, nullptr);
+        cover = Clickable("Cover", {0, 300}, nullptr);
+        Clickable("Desk", {-200, 0}, nullptr);
+    }
+    ClickCounter* Clickable(const char* name, Vec2 pos, GameObject* parent) {
+        GameObject* o = engine.CreateObject(name, parent);
+        o->transform.localPosition = {pos.x, pos.y, 0};
+        o->transform.sizeDelta = {100, 100};
+        o->AddComponent<ImageComponent>();
+        return o->AddComponent<ClickCounter>();
+    }
+    std::string Run(const std::string& text) {
+        std::string error;
+        auto script = PlayScript::Parse(text, "t.play", &error);
+        if (!script) return error;
+        for (int frame = 0; frame < 120; ++frame) {
+            const PlayScript::Status status = script->Step(engine, {});
+            if (status == PlayScript::Status::Failed) return script->error();
+            if (status == PlayScript::Status::Finished) return "";
+            engine.Frame(1 / 60.f);
+        }
+        return "script did not finish";
+    }
+    Engine engine;
+    GameObject* view = nullptr;
+    ClickCounter *door = nullptr, *lamp = nullptr, *cover = nullptr;
+};
+
+TEST_F(ScreenReachTest, NamedObjectOffTheScreenEndsTheRun) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"tap Door", "t.play:1: \"Door\" is at (800, -40), outside the screen"},
+        {"frames 1\ndrag Desk View/Door", "t.play:2: \"View/Door\" is at (800, -40), outside the screen"},
+        {"press Door", "t.play:1: \"Door\" is at (800, -40), outside the screen"},
+        {"tap Nowhere", "t.play:1: no active object named \"Nowhere\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Run(c.text), c.error) << c.text;
+    EXPECT_EQ(door->clicks, 0);
+    EXPECT_EQ(Run("tap 800,-40"), "") << "a point is tapped as written, on the screen or not";
+    EXPECT_EQ(door->clicks, 1);
+}
+
+TEST_F(ScreenReachTest, ScrolledIntoViewItIsTappedThroughTheEngine) {
+    view->transform.localPosition = {0, 0, 0};
+    EXPECT_EQ(Run("tap Door\ntap Lamp"), "");
+    EXPECT_EQ(door->clicks, 1);
+    EXPECT_EQ(lamp->clicks, 0) << "the cover in front takes the tap, as it would a player's";
+    EXPECT_EQ(cover->clicks, 1);
+}
+
+}  // namespace
