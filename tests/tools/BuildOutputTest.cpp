@@ -1,5 +1,5 @@
-// What the build generated under <build>/assets: every sound recipe's WAV, the sample art with its pivot,
-// every pose of the cast, and opaque art without alpha.
+// What the build generated (under <build>/assets, or the build folder it takes them from): every sound
+// recipe's WAV, the sample art with its pivot, every pose of the cast, and opaque art without alpha.
 #include "artbuild/SvgRoot.hpp"
 #include "soundsynth/SoundRecipe.hpp"
 #include "soundsynth/Synth.hpp"
@@ -14,7 +14,7 @@
 namespace {
 
 const std::filesystem::path kSources = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
-const std::filesystem::path kGenerated = std::filesystem::path(GAME_BINARY_DIR) / "assets";
+const std::filesystem::path kGenerated = std::filesystem::path(GAME_GENERATED_DIR);
 
 std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
