@@ -6,17 +6,12 @@
 
 #include "level/LevelFile.hpp"
 #include "shell/ContentCheck.hpp"
+#include "FindingTexts.hpp"
 
 namespace MirvoEditor {
 namespace {
 
 const std::string kFixtures = std::string(GAME_SOURCE_DIR) + "/tests/level/fixtures/";
-
-std::string Texts(const ContentFindings& findings) {
-    std::string text;
-    for (const auto& f : findings) text += f.Text() + "\n";
-    return text;
-}
 
 struct Expected {
     ContentFinding::Severity severity;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Resources.hpp"
+#include "FindingTexts.hpp"
 
 namespace MirvoEditor {
 namespace {
@@ -14,12 +15,6 @@ bool HasFinding(const ContentFindings& findings, const std::string& path, const 
     for (const auto& f : findings)
         if (f.path == path && f.message.find(part) != std::string::npos) return true;
     return false;
-}
-
-std::string Texts(const ContentFindings& findings) {
-    std::string text;
-    for (const auto& f : findings) text += f.Text() + "\n";
-    return text;
 }
 
 TEST(LevelFile, WrittenLevelReadsBackTheSame) {

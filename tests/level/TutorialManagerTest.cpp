@@ -18,11 +18,10 @@
 #include "shell/GameSetup.hpp"
 #include "widgets/SoundButton.hpp"
 #include "shell/TempDataFolder.hpp"
+#include "FrameStep.hpp"
 
 namespace MirvoEditor {
 namespace {
-
-constexpr float kFrame = 1 / 60.f;
 
 class TutorialManagerTest : public ::testing::Test {
 protected:

@@ -19,11 +19,10 @@
 #include "shell/GameSetup.hpp"
 #include "widgets/SoundButton.hpp"
 #include "shell/TempDataFolder.hpp"
+#include "FrameStep.hpp"
 
 namespace MirvoEditor {
 namespace {
-
-constexpr float kFrame = 1 / 60.f;
 
 // A level screen built in code: the windows with their picture children, the scroll buttons, the stage
 // and the fade overlay.

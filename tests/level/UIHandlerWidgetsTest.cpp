@@ -21,11 +21,10 @@
 #include "widgets/SoundButton.hpp"
 #include "shell/TempDataFolder.hpp"
 #include "platform/RunState.hpp"
+#include "FrameStep.hpp"
 
 namespace MirvoEditor {
 namespace {
-
-constexpr float kFrame = 1 / 60.f;
 
 class WidgetsTest : public ::testing::Test {
 protected:

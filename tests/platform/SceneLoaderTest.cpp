@@ -46,7 +46,7 @@ void WriteScene(const std::string& name, const std::string& text) {
     Resources::Get().ClearTextCache();
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -61,7 +61,7 @@ std::vector<std::string> Load(Engine& engine, const std::string& name, bool expe
     Log::SetQuiet(true);
     EXPECT_EQ(engine.LoadSceneNow(name, &errors), expectOk) << errors;
     Log::SetQuiet(false);
-    return Lines(errors);
+    return SplitLines(errors);
 }
 
 TEST(SceneLoaderTest, HostileSceneIsReportedFieldByFieldAndTheRestIsBuilt) {

@@ -5,15 +5,10 @@
 
 #include "platform/Log.hpp"
 #include "work1/Work1Setup.hpp"
+#include "FindingTexts.hpp"
 
 namespace MirvoEditor {
 namespace {
-
-std::string Texts(const ContentFindings& findings) {
-    std::string text;
-    for (const auto& f : findings) text += f.Text() + "\n";
-    return text;
-}
 
 TEST(ContentCheck, GameAssetsHaveNoErrors) {
     RegisterWork1Types();  // the game's types above the shell, as the program and the tool register them

@@ -24,11 +24,10 @@
 #include "shell/GameManager.hpp"
 #include "shell/GameSetup.hpp"
 #include "shell/SceneManager.hpp"
+#include "FrameStep.hpp"
 
 namespace MirvoEditor {
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 class LoadSceneTest : public ::testing::Test {
 protected:

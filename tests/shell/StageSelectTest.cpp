@@ -30,11 +30,10 @@
 #include "shell/GameSetup.hpp"
 #include "shell/SceneManager.hpp"
 #include "shell/StageSelectButton.hpp"
+#include "FrameStep.hpp"
 
 namespace MirvoEditor {
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 // ---- layout ----
 
