@@ -58,6 +58,20 @@ def shake(): return _step(SHAKE)
 def colour(name, rgba): return _step(COLOUR, strings=[name], colours=[list(rgba)])
 
 
+def slip_out(dx=100):
+    """The worker's way out through "ExitDoor": the view holds, he leaves the interface, the door opens and his
+    stand-in "Runner" walks `dx` through it (levels follow it with their clear or their next part)."""
+    return [fix_screen(), hide_player(), state("ExitDoor", 1), sound("doorOpen"), show("Runner"),
+            move_by("Runner", dx, 0, 0.8)]
+
+
+def caught(picture, boss_state, door_open=False):
+    """The worker caught on his way out: he leaves the interface for his stand-in "Caught" (the exit door
+    open behind him when `door_open`), the boss takes `boss_state` with a start, and the out shows `picture`."""
+    return [hide_player(), show("Caught"), *([state("ExitDoor", 1)] if door_open else []), sound("bossAwake"),
+            state("Boss", boss_state), shake(), wait(1.0), fail(picture)]
+
+
 class _Branch:
     """A branch written with its two outcomes; the kit turns the outcomes into event lists of the owner's state."""
 

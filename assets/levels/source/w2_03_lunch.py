@@ -24,10 +24,8 @@ L.obj("Boss", 400, -210,
 L.obj("ExitDoor", 650, -210,
       State("Work2/exit_door",
             tap=[if_shown("Boss",
-                          [hide_player(), show("Caught"), sound("bossAwake"), state("Boss", 1), shake(), wait(1.0),
-                           fail("Work2/Result/fail03")],
-                          [fix_screen(), hide_player(), state("ExitDoor", 1), sound("doorOpen"), show("Runner"),
-                           move_by("Runner", 120, 0, 0.8), wait(1.0), clear("Work2/Result/clear03")])]),
+                          caught("Work2/Result/fail03", 1),
+                          [*slip_out(120), wait(1.0), clear("Work2/Result/clear03")])]),
       State("Work2/exit_door_open"), layer=3)
 L.obj("Runner", 520, -220, State("Work2/worker_run"), shown=False, layer=2)
 L.obj("Caught", 520, -220, State("Work2/worker_caught"), shown=False, layer=2)

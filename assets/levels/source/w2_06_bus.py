@@ -28,8 +28,7 @@ L.obj("Bus", 560, -210,
                           [fix_screen(), hide_player(), sound("doorOpen"), show("Rider"), move_by("Rider", 60, 30, 0.6),
                            wait(0.7), hide("Rider"), sound("bike"), move_by("Bus", 800, 0, 1.6), wait(1.4),
                            clear("Work2/Result/clear06")],
-                          [hide_player(), show("Caught"), sound("bossAwake"), state("Boss", 3), shake(), wait(1.0),
-                           fail("Work2/Result/fail06")])],
+                          caught("Work2/Result/fail06", 3))],
             drops={"Coin": WRONG, "Juice": WRONG}), layer=7)
 L.obj("Rider", 470, -220, State("Work2/worker_back_walk1"), shown=False, layer=4)
 L.obj("Caught", 470, -220, State("Work2/worker_caught"), shown=False, layer=4)

@@ -17,8 +17,7 @@ L.obj("Boss", -400, -210,
 L.obj("Van", -200, -210,
       State("Work2/van",
             tap=[if_player(1, [sound("question")],
-                           [hide_player(), show("Caught"), sound("bossAwake"), state("Boss", 2), shake(), wait(1.0),
-                            fail("Work2/Result/fail10")])],
+                           caught("Work2/Result/fail10", 2))],
             drops={"Cutter": WRONG}), layer=5)
 L.obj("Caught", -200, -220, State("Work2/worker_caught"), shown=False, layer=3)
 L.obj("Parcel", 300, -210,

@@ -34,10 +34,8 @@ L.obj("Boss", 480, -210,
 L.obj("ExitDoor", 655, -210,
       State("Work2/exit_door",
             tap=[if_state("Boss", 1,
-                          [fix_screen(), hide_player(), state("ExitDoor", 1), sound("doorOpen"), show("Runner"),
-                           move_by("Runner", 100, 0, 0.8), wait(0.6), fade_out(0.8), wait(0.9), stage("w2_11b_corridor")],
-                          [hide_player(), show("Caught"), state("ExitDoor", 1), sound("bossAwake"), state("Boss", 2),
-                           shake(), wait(1.0), fail("Work2/Result/fail11")])]),
+                          [*slip_out(), wait(0.6), fade_out(0.8), wait(0.9), stage("w2_11b_corridor")],
+                          caught("Work2/Result/fail11", 2, door_open=True))]),
       State("Work2/exit_door_open"), layer=3)
 L.obj("Runner", 545, -220, State("Work2/worker_sneak"), shown=False, layer=2)
 L.obj("Caught", 545, -220, State("Work2/worker_caught"), shown=False, layer=2)

@@ -41,10 +41,8 @@ L.obj("Boss", 470, -210,
 L.obj("ExitDoor", 650, -210,
       State("Work2/exit_door",
             tap=[if_state("Boss", 1,
-                          [fix_screen(), hide_player(), state("ExitDoor", 1), sound("doorOpen"), show("Runner"),
-                           move_by("Runner", 100, 0, 0.8), wait(1.0), clear("Work2/Result/clear12")],
-                          [hide_player(), show("Caught"), state("ExitDoor", 1), sound("bossAwake"), state("Boss", 3),
-                           shake(), wait(1.0), fail("Work2/Result/fail12")])]),
+                          [*slip_out(), wait(1.0), clear("Work2/Result/clear12")],
+                          caught("Work2/Result/fail12", 3, door_open=True))]),
       State("Work2/exit_door_open"), layer=3)
 L.obj("Runner", 540, -220, State("Work2/worker_sneak"), shown=False, layer=2)
 L.obj("Caught", 540, -220, State("Work2/worker_caught"), shown=False, layer=2)

@@ -33,8 +33,7 @@ L.obj("Bus", 570, -210,
                            [fix_screen(), hide_player(), sound("doorOpen"), show("Rider"), move_by("Rider", 60, 30, 0.6),
                             wait(0.7), hide("Rider"), sound("bike"), move_by("Bus", 800, 0, 1.6), wait(1.4),
                             clear("Work2/Result/clear13")],
-                           [hide_player(), show("Caught"), sound("bossAwake"), state("Boss", 2), shake(), wait(1.0),
-                            fail("Work2/Result/fail13")])],
+                           caught("Work2/Result/fail13", 2))],
             drops={p: WRONG for p in PARTS}), layer=4)
 L.obj("Rider", 480, -220, State("Work2/worker_disguise"), shown=False, layer=3)
 L.obj("Caught", 480, -220, State("Work2/worker_caught"), shown=False, layer=3)

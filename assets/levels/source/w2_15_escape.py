@@ -35,10 +35,8 @@ L.obj("Zzz", 550, 150, State("Work2/zzz"), shown=False, layer=3)
 L.obj("ExitDoor", 655, -210,
       State("Work2/exit_door",
             tap=[if_state("Boss", 2,
-                          [fix_screen(), hide_player(), state("ExitDoor", 1), sound("doorOpen"), show("Runner"),
-                           move_by("Runner", 100, 0, 0.8), wait(0.6), fade_out(0.8), wait(0.9), stage("w2_15b_corridor")],
-                          [hide_player(), show("Caught"), state("ExitDoor", 1), sound("bossAwake"), state("Boss", 3),
-                           shake(), wait(1.0), fail("Work2/Result/fail15")])]),
+                          [*slip_out(), wait(0.6), fade_out(0.8), wait(0.9), stage("w2_15b_corridor")],
+                          caught("Work2/Result/fail15", 3, door_open=True))]),
       State("Work2/exit_door_open"), layer=2)
 L.obj("Runner", 545, -220, State("Work2/worker_sneak"), shown=False, layer=1)
 L.obj("Caught", 545, -220, State("Work2/worker_caught"), shown=False, layer=1)
@@ -119,8 +117,7 @@ S.obj("Bus", 570, -210,
                            [fix_screen(), hide_player(), sound("doorOpen"), show("Rider"), move_by("Rider", 40, 30, 0.6),
                             wait(0.7), hide("Rider"), sound("bike"), move_by("Bus", 800, 0, 1.6), wait(1.4),
                             clear("Work2/Result/clear15")],
-                           [hide_player(), show("Caught"), sound("bossAwake"), state("Boss", 2), shake(), wait(1.0),
-                            fail("Work2/Result/fail15c")])]), layer=4)
+                           caught("Work2/Result/fail15c", 2))]), layer=4)
 S.obj("Rider", 480, -220, State("Work2/worker_sunglasses"), shown=False, layer=3)
 S.obj("Caught", 480, -220, State("Work2/worker_caught"), shown=False, layer=3)
 S.texts({

@@ -36,8 +36,7 @@ L.obj("Bus", 1300, -210,
                            [fix_screen(), hide_player(), sound("doorOpen"), show("Rider"), move_by("Rider", 60, 30, 0.6),
                             wait(0.7), hide("Rider"), sound("bike"), move_by("Bus", 800, 0, 1.6), wait(1.4),
                             clear("Work2/Result/clear16")],
-                           [hide_player(), show("Caught"), sound("bossAwake"), state("Boss", 2), shake(), wait(1.0),
-                            fail("Work2/Result/fail16")])],
+                           caught("Work2/Result/fail16", 2))],
             drops={"Newspaper": WRONG}), shown=False, layer=4)
 L.obj("Rider", 500, -220, State("Work2/worker_newspaper"), shown=False, layer=3)
 L.obj("Caught", 500, -220, State("Work2/worker_caught"), shown=False, layer=3)

@@ -32,8 +32,7 @@ L.obj("RoofDoor", 610, FLOOR,
                           [fix_screen(), hide_player(), state("RoofDoor", 1), sound("doorOpen"), show("Runner"),
                            move_by("Runner", 60, 0, 0.8), wait(0.6), hide("Runner"), state("RoofDoor", 0), wait(0.6),
                            clear("Work2/Result/clear17")],
-                          [hide_player(), show("Caught"), sound("bossAwake"), state("Boss", 4), shake(), wait(1.0),
-                           fail("Work2/Result/fail17")])],
+                          caught("Work2/Result/fail17", 4))],
             drops={"Battery": WRONG}),
       State("Work2/roof_door_open"), layer=7)
 L.obj("Runner", 540, FLOOR - 10, State("Work2/worker_sneak"), shown=False, layer=5)

@@ -31,10 +31,8 @@ L.obj("Boss", 440, -210,
 L.obj("ExitDoor", 655, -210,
       State("Work2/exit_door",
             tap=[if_state("Boss", 2,
-                          [fix_screen(), hide_player(), state("ExitDoor", 1), sound("doorOpen"), show("Runner"),
-                           move_by("Runner", 100, 0, 0.8), wait(1.0), clear("Work2/Result/clear19")],
-                          [hide_player(), show("Caught"), state("ExitDoor", 1), sound("bossAwake"), state("Boss", 4),
-                           shake(), wait(1.0), fail("Work2/Result/fail19")])],
+                          [*slip_out(), wait(1.0), clear("Work2/Result/clear19")],
+                          caught("Work2/Result/fail19", 4, door_open=True))],
             drops={"Camera": WRONG}),
       State("Work2/exit_door_open"), layer=3)
 L.obj("Runner", 545, -220, State("Work2/worker_run"), shown=False, layer=2)

@@ -45,10 +45,8 @@ L.obj("Boss", 525, -210,
 L.obj("ExitDoor", 660, -210,
       State("Work2/exit_door",
             tap=[if_state("Boss", 1,
-                          [fix_screen(), hide_player(), state("ExitDoor", 1), sound("doorOpen"), show("Runner"),
-                           move_by("Runner", 100, 0, 0.8), wait(1.0), clear("Work2/Result/clear29")],
-                          [hide_player(), show("Caught"), state("ExitDoor", 1), sound("bossAwake"), state("Boss", 4),
-                           shake(), wait(1.0), fail("Work2/Result/fail29")])],
+                          [*slip_out(), wait(1.0), clear("Work2/Result/clear29")],
+                          caught("Work2/Result/fail29", 4, door_open=True))],
             drops={t: WRONG for t in THINGS}),
       State("Work2/exit_door_open"), layer=2)
 L.obj("Runner", 560, -220, State("Work2/worker_sneak"), shown=False, layer=1)

@@ -46,10 +46,8 @@ L.obj("Zzz", 500, 150, State("Work2/zzz"), shown=False, layer=3)
 L.obj("ExitDoor", 660, -210,
       State("Work2/exit_door",
             tap=[if_state("Boss", 2,
-                          [fix_screen(), hide_player(), state("ExitDoor", 1), sound("doorOpen"), show("Runner"),
-                           move_by("Runner", 100, 0, 0.8), wait(0.6), fade_out(0.8), wait(0.9), stage("w2_30b_harbour")],
-                          [hide_player(), show("Caught"), sound("bossAwake"), state("Boss", 3), shake(), wait(1.0),
-                           fail("Work2/Result/fail30")])],
+                          [*slip_out(), wait(0.6), fade_out(0.8), wait(0.9), stage("w2_30b_harbour")],
+                          caught("Work2/Result/fail30", 3))],
             drops={t: WRONG for t in THINGS}),
       State("Work2/exit_door_open"), layer=2)
 L.obj("Runner", 560, -220, State("Work2/worker_sneak"), shown=False, layer=1)
