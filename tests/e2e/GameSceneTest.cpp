@@ -36,6 +36,7 @@
 #include "shell/GameSetup.hpp"
 #include "widgets/RewardButtonAnimation.hpp"
 #include "shell/TempDataFolder.hpp"
+#include "e2e/TutorialsDone.hpp"
 
 namespace MirvoEditor {
 namespace {
@@ -44,10 +45,6 @@ namespace fs = std::filesystem;
 
 const fs::path kFixtures = fs::path(GAME_SOURCE_DIR) / "tests/e2e/fixtures";
 
-// Both tutorials already completed, so a level plays without overlays.
-constexpr const char* kTutorialsDone =
-    R"({"_isFirstTime":true,"_isOpeningWatch":true,"_isTutorialWatch":true,"_isTutorial2Watch":true,)"
-    R"("_isSt15EndingWatch":false,"_isSt30OpeningWatch":false,"_isSt30EndingWatch":false,"_isSoundEnabled":true,"_progress":0})";
 
 class GameSceneTest : public ::testing::Test {
 protected:

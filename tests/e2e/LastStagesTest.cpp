@@ -10,13 +10,13 @@ namespace {
 
 class LastStagesTest : public Work1StageRun {};
 
-struct Ending {
+struct LastStageEnding {
     const char* scene;
     const char* play;
     std::vector<std::string> events;
 };
 
-class LastStagesEndingTest : public Work1StageRun, public ::testing::WithParamInterface<Ending> {};
+class LastStagesEndingTest : public Work1StageRun, public ::testing::WithParamInterface<LastStageEnding> {};
 
 TEST_P(LastStagesEndingTest, PlaysToItsEnding) {
     Start(GetParam().scene);
@@ -27,30 +27,30 @@ TEST_P(LastStagesEndingTest, PlaysToItsEnding) {
 INSTANTIATE_TEST_SUITE_P(
     Endings, LastStagesEndingTest,
     ::testing::Values(
-        Ending{"Stage18", "stage18_clear.play", {"Start pre_stage18", "Complete pre_stage18"}},
-        Ending{"Stage18", "stage18_out_crack.play", {"Start pre_stage18", "Fail pre_stage18"}},
-        Ending{"Stage18", "stage18_out_wall.play", {"Start pre_stage18", "Fail pre_stage18"}},
-        Ending{"Stage19", "stage19_clear.play", {"Start pre_stage19", "Complete pre_stage19"}},
-        Ending{"Stage19", "stage19_out_bench.play", {"Start pre_stage19", "Fail pre_stage19"}},
-        Ending{"Stage19", "stage19_out_grass.play", {"Start pre_stage19", "Fail pre_stage19"}},
-        Ending{"Stage19", "stage19_out_hole.play", {"Start pre_stage19", "Fail pre_stage19"}},
-        Ending{"Stage20", "stage20_clear.play", {"Start pre_stage20", "Complete pre_stage20"}},
-        Ending{"Stage20", "stage20_out_spa.play", {"Start pre_stage20", "Fail pre_stage20"}},
-        Ending{"Stage20", "stage20_out_trap.play", {"Start pre_stage20", "Fail pre_stage20"}},
-        Ending{"Stage21", "stage21_clear.play", {"Start pre_stage21", "Complete pre_stage21"}},
-        Ending{"Stage21", "stage21_out_right.play", {"Start pre_stage21", "Fail pre_stage21"}},
-        Ending{"Stage21", "stage21_out_left.play", {"Start pre_stage21", "Fail pre_stage21"}},
-        Ending{"Stage21", "stage21_out_left_seaweed.play", {"Start pre_stage21", "Fail pre_stage21"}},
-        Ending{"Stage22", "stage22_clear.play", {"Start pre_stage22", "Complete pre_stage22"}},
-        Ending{"Stage22", "stage22_out_chair.play", {"Start pre_stage22", "Fail pre_stage22"}},
-        Ending{"Stage22", "stage22_out_mark.play", {"Start pre_stage22", "Fail pre_stage22"}},
-        Ending{"Stage23", "stage23_clear.play", {"Start pre_stage23", "Complete pre_stage23"}},
-        Ending{"Stage23", "stage23_out_kabu.play", {"Start pre_stage23", "Fail pre_stage23"}},
-        Ending{"Stage23", "stage23_out_bike.play", {"Start pre_stage23", "Fail pre_stage23"}},
-        Ending{"Stage23", "stage23_out_gun.play", {"Start pre_stage23", "Fail pre_stage23"}},
-        Ending{"Stage24", "stage24_ride.play", {"Start pre_stage24"}},
-        Ending{"Stage0", "stage0_lead_in.play", {"Start pre_stage24"}}),
-    [](const ::testing::TestParamInfo<Ending>& info) {
+        LastStageEnding{"Stage18", "stage18_clear.play", {"Start pre_stage18", "Complete pre_stage18"}},
+        LastStageEnding{"Stage18", "stage18_out_crack.play", {"Start pre_stage18", "Fail pre_stage18"}},
+        LastStageEnding{"Stage18", "stage18_out_wall.play", {"Start pre_stage18", "Fail pre_stage18"}},
+        LastStageEnding{"Stage19", "stage19_clear.play", {"Start pre_stage19", "Complete pre_stage19"}},
+        LastStageEnding{"Stage19", "stage19_out_bench.play", {"Start pre_stage19", "Fail pre_stage19"}},
+        LastStageEnding{"Stage19", "stage19_out_grass.play", {"Start pre_stage19", "Fail pre_stage19"}},
+        LastStageEnding{"Stage19", "stage19_out_hole.play", {"Start pre_stage19", "Fail pre_stage19"}},
+        LastStageEnding{"Stage20", "stage20_clear.play", {"Start pre_stage20", "Complete pre_stage20"}},
+        LastStageEnding{"Stage20", "stage20_out_spa.play", {"Start pre_stage20", "Fail pre_stage20"}},
+        LastStageEnding{"Stage20", "stage20_out_trap.play", {"Start pre_stage20", "Fail pre_stage20"}},
+        LastStageEnding{"Stage21", "stage21_clear.play", {"Start pre_stage21", "Complete pre_stage21"}},
+        LastStageEnding{"Stage21", "stage21_out_right.play", {"Start pre_stage21", "Fail pre_stage21"}},
+        LastStageEnding{"Stage21", "stage21_out_left.play", {"Start pre_stage21", "Fail pre_stage21"}},
+        LastStageEnding{"Stage21", "stage21_out_left_seaweed.play", {"Start pre_stage21", "Fail pre_stage21"}},
+        LastStageEnding{"Stage22", "stage22_clear.play", {"Start pre_stage22", "Complete pre_stage22"}},
+        LastStageEnding{"Stage22", "stage22_out_chair.play", {"Start pre_stage22", "Fail pre_stage22"}},
+        LastStageEnding{"Stage22", "stage22_out_mark.play", {"Start pre_stage22", "Fail pre_stage22"}},
+        LastStageEnding{"Stage23", "stage23_clear.play", {"Start pre_stage23", "Complete pre_stage23"}},
+        LastStageEnding{"Stage23", "stage23_out_kabu.play", {"Start pre_stage23", "Fail pre_stage23"}},
+        LastStageEnding{"Stage23", "stage23_out_bike.play", {"Start pre_stage23", "Fail pre_stage23"}},
+        LastStageEnding{"Stage23", "stage23_out_gun.play", {"Start pre_stage23", "Fail pre_stage23"}},
+        LastStageEnding{"Stage24", "stage24_ride.play", {"Start pre_stage24"}},
+        LastStageEnding{"Stage0", "stage0_lead_in.play", {"Start pre_stage24"}}),
+    [](const ::testing::TestParamInfo<LastStageEnding>& info) {
         std::string name = info.param.play;
         return name.substr(0, name.size() - 5);
     });

@@ -21,6 +21,7 @@
 #include "shell/GameManager.hpp"
 #include "shell/GameSetup.hpp"
 #include "shell/TempDataFolder.hpp"
+#include "e2e/TutorialsDone.hpp"
 
 namespace MirvoEditor {
 namespace {
@@ -30,9 +31,6 @@ namespace fs = std::filesystem;
 const fs::path kSource = GAME_SOURCE_DIR;
 const fs::path kScripts = kSource / "tests/e2e/levels";
 
-constexpr const char* kTutorialsDone =
-    R"({"_isFirstTime":true,"_isOpeningWatch":true,"_isTutorialWatch":true,"_isTutorial2Watch":true,)"
-    R"("_isSt15EndingWatch":false,"_isSt30OpeningWatch":false,"_isSt30EndingWatch":false,"_isSoundEnabled":true,"_progress":0})";
 
 // The level names of the game data's list, in play order ("LevelDatas/w2_01_coffee" gives "w2_01_coffee").
 std::vector<std::string> GameLevels() {

@@ -27,15 +27,11 @@
 #include "shell/GameManager.hpp"
 #include "shell/GameSetup.hpp"
 #include "shell/TempDataFolder.hpp"
+#include "e2e/TutorialsDone.hpp"
 
 namespace MirvoEditor {
 namespace {
 
-// Both tutorials already completed, so the levels play without overlays; nothing cleared yet.
-constexpr const char* kTutorialsDone =
-    R"({"_isFirstTime":true,"_isOpeningWatch":true,"_isTutorialWatch":true,"_isTutorial2Watch":true,)"
-    R"("_isSt15EndingWatch":false,"_isSt30OpeningWatch":false,"_isSt30EndingWatch":false,)"
-    R"("_isSoundEnabled":true,"_progress":0})";
 
 constexpr const char* kButtons = "Canvas/StageButtons/";
 

@@ -10,12 +10,12 @@ namespace {
 
 class Stage16Test : public Work1StageRun {};
 
-struct Ending {
+struct Stage16Ending {
     const char* play;
     std::vector<std::string> events;
 };
 
-class Stage16EndingTest : public Stage16Test, public ::testing::WithParamInterface<Ending> {};
+class Stage16EndingTest : public Stage16Test, public ::testing::WithParamInterface<Stage16Ending> {};
 
 TEST_P(Stage16EndingTest, PlaysToItsEnding) {
     Start("Stage16");
@@ -25,14 +25,14 @@ TEST_P(Stage16EndingTest, PlaysToItsEnding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, Stage16EndingTest,
-    ::testing::Values(Ending{"stage16_clear.play", {"Start pre_stage16", "Complete pre_stage16"}},
-                      Ending{"stage16_same_sheep_twice.play", {"Start pre_stage16", "Complete pre_stage16"}},
-                      Ending{"stage16_out_locker.play", {"Start pre_stage16", "Fail pre_stage16"}},
-                      Ending{"stage16_out_one_sheep.play", {"Start pre_stage16", "Fail pre_stage16"}},
+    ::testing::Values(Stage16Ending{"stage16_clear.play", {"Start pre_stage16", "Complete pre_stage16"}},
+                      Stage16Ending{"stage16_same_sheep_twice.play", {"Start pre_stage16", "Complete pre_stage16"}},
+                      Stage16Ending{"stage16_out_locker.play", {"Start pre_stage16", "Fail pre_stage16"}},
+                      Stage16Ending{"stage16_out_one_sheep.play", {"Start pre_stage16", "Fail pre_stage16"}},
                       // the skip counts as a clear and moves on to the next stage
-                      Ending{"stage16_out_boss.play",
+                      Stage16Ending{"stage16_out_boss.play",
                              {"Start pre_stage16", "Fail pre_stage16", "Complete pre_stage16", "Start pre_stage17"}}),
-    [](const ::testing::TestParamInfo<Ending>& info) {
+    [](const ::testing::TestParamInfo<Stage16Ending>& info) {
         std::string name = info.param.play;
         name = name.substr(8, name.size() - 13);  // "stage16_" … ".play"
         return name;

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Ending {
+struct StageEnding {
     const char* scene;
     const char* play;
     const char* last;  // the progression event the ending sends after "Start"
@@ -18,10 +18,10 @@ struct Ending {
 
 class Work1StageTest : public Work1StageRun {};
 
-class Work1StageEndingTest : public Work1StageTest, public ::testing::WithParamInterface<Ending> {};
+class Work1StageEndingTest : public Work1StageTest, public ::testing::WithParamInterface<StageEnding> {};
 
 TEST_P(Work1StageEndingTest, PlaysToItsEnding) {
-    const Ending& ending = GetParam();
+    const StageEnding& ending = GetParam();
     Start(ending.scene);
     EXPECT_EQ(Play(ending.play), "");
     const std::string pre = "pre_stage" + std::string(ending.scene).substr(5);  // "Stage9" -> "pre_stage9"
@@ -30,32 +30,32 @@ TEST_P(Work1StageEndingTest, PlaysToItsEnding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, Work1StageEndingTest,
-    ::testing::Values(Ending{"Stage9", "stage9_clear.play", "Complete"},
-                      Ending{"Stage9", "stage9_out_tires.play", "Fail"},
-                      Ending{"Stage9", "stage9_out_hole.play", "Fail"},
-                      Ending{"Stage10", "stage10_clear.play", "Complete"},
-                      Ending{"Stage10", "stage10_out_seen.play", "Fail"},
-                      Ending{"Stage10", "stage10_out_police.play", "Fail"},
-                      Ending{"Stage11", "stage11_clear.play", "Complete"},
-                      Ending{"Stage11", "stage11_out_taiko.play", "Fail"},
-                      Ending{"Stage11", "stage11_out_girl.play", "Fail"},
-                      Ending{"Stage11", "stage11_out_gun.play", "Fail"},
-                      Ending{"Stage12", "stage12_clear.play", "Complete"},
-                      Ending{"Stage12", "stage12_out_seen.play", "Fail"},
-                      Ending{"Stage12", "stage12_out_okama.play", "Fail"},
-                      Ending{"Stage13", "stage13_clear.play", "Complete"},
-                      Ending{"Stage13", "stage13_out_seen.play", "Fail"},
-                      Ending{"Stage13", "stage13_out_okama.play", "Fail"},
-                      Ending{"Stage14", "stage14_clear.play", "Complete"},
-                      Ending{"Stage14", "stage14_out_bucket.play", "Fail"},
-                      Ending{"Stage15", "stage15_clear.play", "Complete"},
-                      Ending{"Stage15", "stage15_out_seen.play", "Fail"},
-                      Ending{"Stage15", "stage15_out_door.play", "Fail"},
-                      Ending{"Stage15", "stage15_out_gallery.play", "Fail"},
-                      Ending{"Stage17", "stage17_clear.play", "Complete"},
-                      Ending{"Stage17", "stage17_out_pit.play", "Fail"},
-                      Ending{"Stage17", "stage17_out_pit_in_uniform.play", "Fail"}),
-    [](const ::testing::TestParamInfo<Ending>& info) {
+    ::testing::Values(StageEnding{"Stage9", "stage9_clear.play", "Complete"},
+                      StageEnding{"Stage9", "stage9_out_tires.play", "Fail"},
+                      StageEnding{"Stage9", "stage9_out_hole.play", "Fail"},
+                      StageEnding{"Stage10", "stage10_clear.play", "Complete"},
+                      StageEnding{"Stage10", "stage10_out_seen.play", "Fail"},
+                      StageEnding{"Stage10", "stage10_out_police.play", "Fail"},
+                      StageEnding{"Stage11", "stage11_clear.play", "Complete"},
+                      StageEnding{"Stage11", "stage11_out_taiko.play", "Fail"},
+                      StageEnding{"Stage11", "stage11_out_girl.play", "Fail"},
+                      StageEnding{"Stage11", "stage11_out_gun.play", "Fail"},
+                      StageEnding{"Stage12", "stage12_clear.play", "Complete"},
+                      StageEnding{"Stage12", "stage12_out_seen.play", "Fail"},
+                      StageEnding{"Stage12", "stage12_out_okama.play", "Fail"},
+                      StageEnding{"Stage13", "stage13_clear.play", "Complete"},
+                      StageEnding{"Stage13", "stage13_out_seen.play", "Fail"},
+                      StageEnding{"Stage13", "stage13_out_okama.play", "Fail"},
+                      StageEnding{"Stage14", "stage14_clear.play", "Complete"},
+                      StageEnding{"Stage14", "stage14_out_bucket.play", "Fail"},
+                      StageEnding{"Stage15", "stage15_clear.play", "Complete"},
+                      StageEnding{"Stage15", "stage15_out_seen.play", "Fail"},
+                      StageEnding{"Stage15", "stage15_out_door.play", "Fail"},
+                      StageEnding{"Stage15", "stage15_out_gallery.play", "Fail"},
+                      StageEnding{"Stage17", "stage17_clear.play", "Complete"},
+                      StageEnding{"Stage17", "stage17_out_pit.play", "Fail"},
+                      StageEnding{"Stage17", "stage17_out_pit_in_uniform.play", "Fail"}),
+    [](const ::testing::TestParamInfo<StageEnding>& info) {
         std::string name = info.param.play;
         return name.substr(0, name.size() - 5);  // without ".play"
     });

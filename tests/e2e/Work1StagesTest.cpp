@@ -11,14 +11,14 @@
 
 namespace {
 
-struct Ending {
+struct PlayedEnding {
     const char* play;    // "stageN_….play"
     bool cleared;        // a clear reports "Complete", an out "Fail"
 };
 
 std::string SceneOf(const std::string& play) { return "Stage" + play.substr(5, play.find('_') - 5); }
 
-class StageEndingTest : public Work1StageRun, public ::testing::WithParamInterface<Ending> {};
+class StageEndingTest : public Work1StageRun, public ::testing::WithParamInterface<PlayedEnding> {};
 
 TEST_P(StageEndingTest, PlaysToItsEnding) {
     const std::string scene = SceneOf(GetParam().play);
@@ -29,25 +29,25 @@ TEST_P(StageEndingTest, PlaysToItsEnding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, StageEndingTest,
-                         ::testing::Values(Ending{"stage1_clear.play", true},
-                                           Ending{"stage2_clear.play", true},
-                                           Ending{"stage2_out_bench.play", false},
-                                           Ending{"stage3_clear.play", true},
-                                           Ending{"stage3_out_ball.play", false},
-                                           Ending{"stage4_clear.play", true},
-                                           Ending{"stage4_out_door.play", false},
-                                           Ending{"stage4_out_curtain.play", false},
-                                           Ending{"stage5_clear.play", true},
-                                           Ending{"stage5_out_statue.play", false},
-                                           Ending{"stage6_clear.play", true},
-                                           Ending{"stage6_out_table.play", false},
-                                           Ending{"stage7_clear.play", true},
-                                           Ending{"stage7_out_mens_room.play", false},
-                                           Ending{"stage7_out_ladies_room.play", false},
-                                           Ending{"stage8_clear.play", true},
-                                           Ending{"stage8_out_eventpoint.play", false},
-                                           Ending{"stage8_out_gun.play", false}),
-                         [](const ::testing::TestParamInfo<Ending>& info) {
+                         ::testing::Values(PlayedEnding{"stage1_clear.play", true},
+                                           PlayedEnding{"stage2_clear.play", true},
+                                           PlayedEnding{"stage2_out_bench.play", false},
+                                           PlayedEnding{"stage3_clear.play", true},
+                                           PlayedEnding{"stage3_out_ball.play", false},
+                                           PlayedEnding{"stage4_clear.play", true},
+                                           PlayedEnding{"stage4_out_door.play", false},
+                                           PlayedEnding{"stage4_out_curtain.play", false},
+                                           PlayedEnding{"stage5_clear.play", true},
+                                           PlayedEnding{"stage5_out_statue.play", false},
+                                           PlayedEnding{"stage6_clear.play", true},
+                                           PlayedEnding{"stage6_out_table.play", false},
+                                           PlayedEnding{"stage7_clear.play", true},
+                                           PlayedEnding{"stage7_out_mens_room.play", false},
+                                           PlayedEnding{"stage7_out_ladies_room.play", false},
+                                           PlayedEnding{"stage8_clear.play", true},
+                                           PlayedEnding{"stage8_out_eventpoint.play", false},
+                                           PlayedEnding{"stage8_out_gun.play", false}),
+                         [](const ::testing::TestParamInfo<PlayedEnding>& info) {
                              const std::string play = info.param.play;
                              return play.substr(0, play.size() - 5);
                          });
