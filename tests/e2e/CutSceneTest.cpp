@@ -102,8 +102,10 @@ TEST_P(FirstEndingTest, SendsEveryPartsEventInOrderThenLeadsToWork1) {
     const EndingCase& c = GetParam();
     Start("St30Ending", Watched(true, true, false, c.clear));
     EXPECT_EQ(Play("cutscene_st30_ending_first.play"), "");
-    EXPECT_EQ(CutSceneEvents(), (std::vector<std::string>{"Ending_Start", "Ending_Anim1End", "Ending_Anim2End", "Ending_Anim3End",
-                                                          "Ending_Anim4End", "Ending_TapNext"}));
+    std::vector<std::string> expected{"Ending_Start",    "Ending_Anim1End", "Ending_Anim2End",
+                                      "Ending_Anim3End", "Ending_Anim4End", "Ending_TapNext"};
+    if (std::string(c.reached) == "Opening") expected.push_back("PreOpening_Start");  // offered for the first time
+    EXPECT_EQ(CutSceneEvents(), expected);
     EXPECT_NE(SaveFile().find(R"("_isSt30EndingWatch":true)"), std::string::npos);
     const auto urls = Traced("url");
     ASSERT_EQ(urls.size(), 1u);

@@ -28,6 +28,7 @@
 #include "shell/GameSetup.hpp"
 #include "shell/StageSelectSelectManager.hpp"
 #include "shell/TempDataFolder.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace MirvoEditor {
 
@@ -82,6 +83,7 @@ class ShellRun : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterGameTypes();
+        RegisterWork1Types();  // the whole game, as the program registers it: a run may go on into Work 1
         Log::SetQuiet(true);
         Device::SetLanguageOverride("en");
         Audio::Get().Open(true);
