@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "e2e/GameRun.hpp"
 #include "level/LevelManager.hpp"
 #include "level/PlayerObject.hpp"
 #include "platform/App.hpp"
@@ -45,20 +46,8 @@ namespace fs = std::filesystem;
 
 const fs::path kFixtures = fs::path(GAME_SOURCE_DIR) / "tests/e2e/fixtures";
 
-
-class GameSceneTest : public ::testing::Test {
+class GameSceneTest : public GameRun {
 protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        Log::SetQuiet(true);
-        Device::SetLanguageOverride("en");
-        Trace::StartRecording();
-    }
-    void TearDown() override {
-        Trace::StopRecording();
-        AnalyticsJournal::Close();
-        Log::SetQuiet(false);
-    }
     // Starts the level scene with one sample level as the game's only level, as `--level-file` does.
     void Start(const std::string& level, bool tutorialsDone = true, const std::string& ads = "fill") {
         if (tutorialsDone) std::ofstream(folder.path() / "SaveData") << kTutorialsDone;
@@ -85,10 +74,6 @@ protected:
     }
     SaveData& Save() { return GameManager::Instance()->GetSaveData(); }
     std::string SaveFile() { return ReadFile(folder.path() / "SaveData").value_or(""); }
-
-    RunState run;  // a new run of the game: clock, device, settings, every run-wide value
-    TempDataFolder folder;
-    Engine engine;
 };
 
 TEST_F(GameSceneTest, FirstLevelTeachesScrollingGettingAndUsingAnItem) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "e2e/GameRun.hpp"
 #include "e2e/RunScript.hpp"
 #include "level/LevelManager.hpp"
 #include "platform/App.hpp"
@@ -30,7 +31,6 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = GAME_SOURCE_DIR;
 const fs::path kScripts = kSource / "tests/e2e/levels";
-
 
 // The level names of the game data's list, in play order ("LevelDatas/w2_01_coffee" gives "w2_01_coffee").
 std::vector<std::string> GameLevels() {
@@ -63,36 +63,21 @@ std::string Script(const std::string& level, const std::string& ending) {
     return ReadFile(kScripts / (level + "." + ending + ".play")).value_or("missing " + level + "." + ending + ".play");
 }
 
-class LevelPlay : public ::testing::Test {
+class LevelPlay : public GameRun {
 protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        Log::SetQuiet(true);
-        Device::SetLanguageOverride("en");
-        Trace::StartRecording();
-    }
-    void TearDown() override {
-        Trace::StopRecording();
-        AnalyticsJournal::Close();
-        Log::SetQuiet(false);
-    }
-    // The game as a player starts it, at the level with list index `index`.
-    void StartAt(int index, const char* save) {
-        if (save) std::ofstream(folder.path() / "SaveData") << save;
+    // The game as a player starts it in `game` with the data folder `data`, at the level with list index `index`.
+    static void StartAt(Engine& game, const fs::path& data, int index, const char* save) {
+        if (save) std::ofstream(data / "SaveData") << save;
         AppOptions options;
         options.headless = true;
-        GameOptions game;
-        game.ads = "nofill";  // no interstitial covers the result windows
-        MakeGameHooks(game).beforeFirstScene(engine, options);
+        GameOptions settings;
+        settings.ads = "nofill";  // no interstitial covers the result windows
+        MakeGameHooks(settings).beforeFirstScene(game, options);
         LevelManager::LevelNumber() = index;
         std::string errors;
-        ASSERT_TRUE(engine.LoadSceneNow("Game", &errors)) << errors;
+        ASSERT_TRUE(game.LoadSceneNow("Game", &errors)) << errors;
     }
     std::string Play(const std::string& text, const std::string& file) { return RunScript(engine, text, file, 60 * 90); }
-
-    RunState run;
-    TempDataFolder folder;
-    Engine engine;
 };
 
 // One test over the whole list (read when the test runs), so a level added to the game data is played at once.
@@ -104,14 +89,8 @@ TEST_F(LevelPlay, EveryLevelClearsByItsClearScriptAndFailsByItsFailScript) {
             RunState visit;  // each play is a run of its own
             TempDataFolder data;
             Engine level;
-            std::ofstream(data.path() / "SaveData") << kTutorialsDone;
-            AppOptions options;
-            options.headless = true;
-            GameOptions game;
-            game.ads = "nofill";
-            MakeGameHooks(game).beforeFirstScene(level, options);
-            LevelManager::LevelNumber() = static_cast<int>(index);
-            ASSERT_TRUE(level.LoadSceneNow("Game"));
+            StartAt(level, data.path(), static_cast<int>(index), kTutorialsDone);
+            if (HasFatalFailure()) return;
             EXPECT_EQ(RunScript(level, Script(levels[index], ending), levels[index] + "." + ending + ".play", 60 * 90), "");
             EXPECT_EQ(GameManager::Instance()->GetSaveData().Progress(),
                       ending == std::string("clear") ? StageNumber(levels[index]) : 0);
@@ -132,7 +111,8 @@ protected:
 // one before the final level's through the final opening, and the final level's clear plays the ending. A list
 // that stops short of the final level just ends after its last level.
 TEST_P(LevelPlayInOrder, AllLevelsFromAFreshSave) {
-    StartAt(0, nullptr);
+    StartAt(engine, folder.path(), 0, nullptr);
+    if (HasFatalFailure()) return;
     const std::vector<std::string> levels = GameLevels();
     // The first visit of level 1 and 2 with their overlays; every overlay closes with a tap.
     const std::string firstVisit[] = {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "e2e/GameRun.hpp"
 #include "platform/RunState.hpp"
 #include "e2e/RunScript.hpp"
 #include "level/LevelManager.hpp"
@@ -32,22 +33,10 @@
 namespace MirvoEditor {
 namespace {
 
-
 constexpr const char* kButtons = "Canvas/StageButtons/";
 
-class SelectSceneTest : public ::testing::Test {
+class SelectSceneTest : public GameRun {
 protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        Log::SetQuiet(true);
-        Device::SetLanguageOverride("en");
-        Trace::StartRecording();
-    }
-    void TearDown() override {
-        Trace::StopRecording();
-        AnalyticsJournal::Close();
-        Log::SetQuiet(false);
-    }
     // Starts the game at the stage select with the game data's sample levels.
     void Start() {
         std::ofstream(folder.path() / "SaveData") << kTutorialsDone;
@@ -72,10 +61,6 @@ protected:
         return values;
     }
     std::string SaveFile() { return ReadFile(folder.path() / "SaveData").value_or(""); }
-
-    RunState run;  // a new run of the game: clock, device, settings, every run-wide value
-    TempDataFolder folder;
-    Engine engine;
 };
 
 TEST_F(SelectSceneTest, FirstLevelThroughTheLoadingScreenAndBackWithItsBadge) {

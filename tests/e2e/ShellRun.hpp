@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/GameRun.hpp"
 #include "e2e/RunScript.hpp"
 #include "level/LevelManager.hpp"
 #include "platform/App.hpp"
@@ -79,20 +80,11 @@ private:
     std::filesystem::path root_;
 };
 
-class ShellRun : public ::testing::Test {
+class ShellRun : public GameRun {
 protected:
     void SetUp() override {
-        RegisterGameTypes();
-        RegisterWork1Types();  // the whole game, as the program registers it: a run may go on into Work 1
-        Log::SetQuiet(true);
-        Device::SetLanguageOverride("en");
+        GameRun::SetUp();
         Audio::Get().Open(true);
-        Trace::StartRecording();
-    }
-    void TearDown() override {
-        Trace::StopRecording();
-        AnalyticsJournal::Close();
-        Log::SetQuiet(false);
     }
     // Starts the game at `scene` (empty: the first scene of the build, the Work 1 title) as `--scene` does.
     void Start(const std::string& scene, const Stored& stored) {
@@ -147,10 +139,6 @@ protected:
         NextRun() { Device::SetLanguageOverride("en"); }
         RunState state;
     };
-
-    RunState run;  // a new run of the game: clock, device, settings, every run-wide value
-    TempDataFolder folder;
-    Engine engine;
 };
 
 }  // namespace MirvoEditor

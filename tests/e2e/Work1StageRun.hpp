@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/GameRun.hpp"
 #include "e2e/RunScript.hpp"
 #include "platform/App.hpp"
 #include "platform/Device.hpp"
@@ -18,20 +19,8 @@
 #include "shell/TempDataFolder.hpp"
 #include "work1/Work1Setup.hpp"
 
-class Work1StageRun : public ::testing::Test {
+class Work1StageRun : public MirvoEditor::GameRun {
 protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        RegisterWork1Types();
-        Log::SetQuiet(true);
-        Device::SetLanguageOverride("en");
-        Trace::StartRecording();
-    }
-    void TearDown() override {
-        Trace::StopRecording();
-        AnalyticsJournal::Close();
-        Log::SetQuiet(false);
-    }
     // The scene with the simulated ad network filling ("fill") or not ("nofill").
     void Start(const std::string& scene, const std::string& ads = "fill") {
         AppOptions options;
@@ -73,8 +62,4 @@ protected:
         }
         return clips;
     }
-
-    RunState run;  // a fresh run: clock, device, settings, every run-wide value
-    TempDataFolder folder;
-    Engine engine;
 };

@@ -130,6 +130,15 @@ class Level:
         self.objects.append(dict(name=name, x=x, y=y, states=list(states) or [State()], layer=layer, size=list(size),
                                  shown=shown, mirrored=mirrored))
 
+    def exit_door(self, x, runner_x, tap=None, drops=None, runner="Work2/worker_sneak", caught_x=None, layer=2):
+        """The office's exit door at the floor line with the worker's two stand-ins just behind it: "Runner", whom
+        slip_out() walks through it, and "Caught" (at `caught_x`, else where the runner starts), whom caught() shows."""
+        self.obj("ExitDoor", x, -210, State("Work2/exit_door", tap=tap, drops=drops), State("Work2/exit_door_open"),
+                 layer=layer)
+        self.obj("Runner", runner_x, -220, State(runner), shown=False, layer=layer - 1)
+        self.obj("Caught", runner_x if caught_x is None else caught_x, -220, State("Work2/worker_caught"), shown=False,
+                 layer=layer - 1)
+
     def texts(self, hints, answers):
         self.hints, self.answers = hints, answers
 

@@ -21,14 +21,11 @@ L.obj("Boss", 400, -210,
       State("Work2/boss_desk_angry"),
       State("Work2/boss_walk1", "Work2/boss_walk2", seconds=0.25),
       State("Work2/boss_sit_desk_look_away"), layer=5)
-L.obj("ExitDoor", 650, -210,
-      State("Work2/exit_door",
+L.exit_door(650, 520,
             tap=[if_shown("Boss",
                           caught("Work2/Result/fail03", 1),
-                          [*slip_out(120), wait(1.0), clear("Work2/Result/clear03")])]),
-      State("Work2/exit_door_open"), layer=3)
-L.obj("Runner", 520, -220, State("Work2/worker_run"), shown=False, layer=2)
-L.obj("Caught", 520, -220, State("Work2/worker_caught"), shown=False, layer=2)
+                          [*slip_out(120), wait(1.0), clear("Work2/Result/clear03")])],
+            runner="Work2/worker_run", layer=3)
 
 L.texts(
     hints={

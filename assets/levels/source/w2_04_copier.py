@@ -26,14 +26,11 @@ L.obj("Boss", 470, -210,
       State("Work2/boss_notice"),
       State("Work2/boss_walk1", "Work2/boss_walk2", seconds=0.25),
       State("Work2/boss_back", tap=[sound("question")]), layer=5)
-L.obj("ExitDoor", 650, -210,
-      State("Work2/exit_door",
+L.exit_door(650, 540,
             tap=[if_state("Boss", 3,
                           [*slip_out(), wait(1.0), clear("Work2/Result/clear04")],
-                          caught("Work2/Result/fail04", 1))]),
-      State("Work2/exit_door_open"), layer=3)
-L.obj("Runner", 540, -220, State("Work2/worker_run"), shown=False, layer=2)
-L.obj("Caught", 560, -220, State("Work2/worker_caught"), shown=False, layer=2)
+                          caught("Work2/Result/fail04", 1))],
+            runner="Work2/worker_run", caught_x=560, layer=3)
 
 L.texts(
     hints={

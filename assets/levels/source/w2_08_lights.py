@@ -34,14 +34,11 @@ L.obj("Boss", 470, -210,
       State("Work2/boss_desk_dark", tap=[sound("question")]),
       State("Work2/boss_desk_angry"),
       State("Work2/boss_sit_desk_look_away"), layer=5)
-L.obj("ExitDoor", 650, -210,
-      State("Work2/exit_door",
+L.exit_door(650, 540,
             tap=[if_shown("Dark",
                           [*slip_out(), wait(1.0), clear("Work2/Result/clear08")],
-                          caught("Work2/Result/fail08", 2, door_open=True))]),
-      State("Work2/exit_door_open"), layer=3)
-L.obj("Runner", 540, -220, State("Work2/worker_run"), shown=False, layer=2)
-L.obj("Caught", 540, -220, State("Work2/worker_caught"), shown=False, layer=2)
+                          caught("Work2/Result/fail08", 2, door_open=True))],
+            runner="Work2/worker_run", layer=3)
 L.obj("Dark", 0, 0, State("Work2/dark"), shown=False, layer=0)
 L.start = [tappable("Dark", False)]
 

@@ -31,14 +31,11 @@ L.obj("Boss", 480, -210,
       State("Work2/boss_sit_desk_read", tap=[sound("paper")]),
       State("Work2/boss_desk_angry"),
       State("Work2/boss_sit_desk_look_away"), layer=5)
-L.obj("ExitDoor", 655, -210,
-      State("Work2/exit_door",
+L.exit_door(655, 545,
             tap=[if_state("Boss", 1,
                           [*slip_out(), wait(0.6), fade_out(0.8), wait(0.9), stage("w2_11b_corridor")],
-                          caught("Work2/Result/fail11", 2, door_open=True))]),
-      State("Work2/exit_door_open"), layer=3)
-L.obj("Runner", 545, -220, State("Work2/worker_sneak"), shown=False, layer=2)
-L.obj("Caught", 545, -220, State("Work2/worker_caught"), shown=False, layer=2)
+                          caught("Work2/Result/fail11", 2, door_open=True))],
+            layer=3)
 
 HINTS = {
     "ja": "部長は書類を渡されると読みふけるタイプ。コピーした紙をきちんと綴じて、報告書に仕上げよう。廊下に出たら掃除の人に注目。",

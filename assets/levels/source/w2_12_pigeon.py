@@ -38,14 +38,11 @@ L.obj("Boss", 470, -210,
       State("Work2/boss_look_away", tap=[SHOO]),
       State("Work2/boss_notice"),
       State("Work2/boss_angry"), layer=5)
-L.obj("ExitDoor", 650, -210,
-      State("Work2/exit_door",
+L.exit_door(650, 540,
             tap=[if_state("Boss", 1,
                           [*slip_out(), wait(1.0), clear("Work2/Result/clear12")],
-                          caught("Work2/Result/fail12", 3, door_open=True))]),
-      State("Work2/exit_door_open"), layer=3)
-L.obj("Runner", 540, -220, State("Work2/worker_sneak"), shown=False, layer=2)
-L.obj("Caught", 540, -220, State("Work2/worker_caught"), shown=False, layer=2)
+                          caught("Work2/Result/fail12", 3, door_open=True))],
+            layer=3)
 
 L.texts(
     hints={

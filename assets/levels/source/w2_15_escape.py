@@ -32,14 +32,10 @@ L.obj("Boss", 480, -210,
       State("Work2/boss_desk_angry"),
       State("Work2/boss_sit_desk_look_away"), layer=5)
 L.obj("Zzz", 550, 150, State("Work2/zzz"), shown=False, layer=3)
-L.obj("ExitDoor", 655, -210,
-      State("Work2/exit_door",
+L.exit_door(655, 545,
             tap=[if_state("Boss", 2,
                           [*slip_out(), wait(0.6), fade_out(0.8), wait(0.9), stage("w2_15b_corridor")],
-                          caught("Work2/Result/fail15", 3, door_open=True))]),
-      State("Work2/exit_door_open"), layer=2)
-L.obj("Runner", 545, -220, State("Work2/worker_sneak"), shown=False, layer=1)
-L.obj("Caught", 545, -220, State("Work2/worker_caught"), shown=False, layer=1)
+                          caught("Work2/Result/fail15", 3, door_open=True))])
 
 HINTS = {
     "ja": "最後の大脱走！部長はブラックが苦手で、甘いカフェラテには目がない。廊下には警備員、外にも油断は禁物。",

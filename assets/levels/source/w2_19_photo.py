@@ -28,15 +28,12 @@ L.obj("Boss", 440, -210,
       State("Work2/boss_dazzled", tap=[sound("question")]),
       State("Work2/boss_notice"),
       State("Work2/boss_angry"), layer=6)
-L.obj("ExitDoor", 655, -210,
-      State("Work2/exit_door",
+L.exit_door(655, 545,
             tap=[if_state("Boss", 2,
                           [*slip_out(), wait(1.0), clear("Work2/Result/clear19")],
                           caught("Work2/Result/fail19", 4, door_open=True))],
-            drops={"Camera": WRONG}),
-      State("Work2/exit_door_open"), layer=3)
-L.obj("Runner", 545, -220, State("Work2/worker_run"), shown=False, layer=2)
-L.obj("Caught", 545, -220, State("Work2/worker_caught"), shown=False, layer=2)
+            drops={"Camera": WRONG},
+            runner="Work2/worker_run", layer=3)
 L.obj("Flash", 0, 0, State("Work2/flash"), shown=False, layer=0)
 L.start = [tappable("Flash", False)]
 

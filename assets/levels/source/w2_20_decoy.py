@@ -44,16 +44,12 @@ L.obj("Boss", 565, -210,
       State("Work2/boss_desk_work", tap=BOSS_LOOK, drops={t: BOSS_LOOK for t in THINGS}),
       State("Work2/boss_sit_desk_look_away"),
       State("Work2/boss_desk_angry"), layer=5)
-L.obj("ExitDoor", 660, -210,
-      State("Work2/exit_door",
+L.exit_door(660, 560,
             tap=[if_state("Chair", 3,
                           [*slip_out(), state("Boss", 1), wait(1.0), clear("Work2/Result/clear20")],
                           [hide_player(), show("Caught"), state("ExitDoor", 1), state("Boss", 1), wait(0.5),
                            sound("bossAwake"), state("Boss", 2), shake(), wait(1.0), fail("Work2/Result/fail20")])],
-            drops={t: WRONG for t in THINGS}),
-      State("Work2/exit_door_open"), layer=2)
-L.obj("Runner", 560, -220, State("Work2/worker_sneak"), shown=False, layer=1)
-L.obj("Caught", 560, -220, State("Work2/worker_caught"), shown=False, layer=1)
+            drops={t: WRONG for t in THINGS})
 
 L.texts(
     hints={

@@ -25,15 +25,12 @@ L.obj("Boss", 500, -210,
       State("Work2/boss_sneeze", tap=[sound("punch")]),
       State("Work2/boss_notice"),
       State("Work2/boss_angry"), layer=5)
-L.obj("ExitDoor", 655, -210,
-      State("Work2/exit_door",
+L.exit_door(655, 545,
             tap=[if_state("Boss", 1,
                           [*slip_out(), wait(1.0), clear("Work2/Result/clear24")],
                           caught("Work2/Result/fail24", 3, door_open=True))],
-            drops={"Pepper": WRONG}),
-      State("Work2/exit_door_open"), layer=3)
-L.obj("Runner", 545, -220, State("Work2/worker_sneak"), shown=False, layer=2)
-L.obj("Caught", 545, -220, State("Work2/worker_caught"), shown=False, layer=2)
+            drops={"Pepper": WRONG},
+            layer=3)
 
 L.texts(
     hints={

@@ -41,15 +41,11 @@ L.obj("Boss", 485, -210,
       State("Work2/boss_desk_umbrella", tap=[sound("drop")], drops={"Mop": [sound("drop")]}),
       State("Work2/boss_sit_desk_look_away"),
       State("Work2/boss_desk_angry"), layer=5)
-L.obj("ExitDoor", 660, -210,
-      State("Work2/exit_door",
+L.exit_door(660, 560,
             tap=[if_state("Boss", 2,
                           [*slip_out(), wait(1.0), clear("Work2/Result/clear25")],
                           caught("Work2/Result/fail25", 4, door_open=True))],
-            drops={t: WRONG for t in THINGS}),
-      State("Work2/exit_door_open"), layer=2)
-L.obj("Runner", 560, -220, State("Work2/worker_sneak"), shown=False, layer=1)
-L.obj("Caught", 560, -220, State("Work2/worker_caught"), shown=False, layer=1)
+            drops={t: WRONG for t in THINGS})
 
 L.texts(
     hints={

@@ -44,8 +44,7 @@ L.obj("Boss", 540, -210,
       State("Work2/boss_sit_desk_look_away"),
       State("Work2/boss_desk_angry"), layer=5)
 CAUGHT = [state("ExitDoor", 1), sound("bossAwake"), state("Boss", 3), shake(), wait(1.0)]
-L.obj("ExitDoor", 660, -210,
-      State("Work2/exit_door",
+L.exit_door(660, 560,
             tap=[if_player(1,
                            [if_state("Boss", 1,
                                      [fix_screen(), hide_player(), state("ExitDoor", 1), sound("doorOpen"),
@@ -53,10 +52,8 @@ L.obj("ExitDoor", 660, -210,
                                       wait(0.9), stage("w2_26b_lobby")],
                                      [hide_player(), show("CaughtCourier")] + CAUGHT + [fail("Work2/Result/fail26b")])],
                            [hide_player(), show("Caught")] + CAUGHT + [fail("Work2/Result/fail26")])],
-            drops={t: WRONG for t in THINGS}),
-      State("Work2/exit_door_open"), layer=2)
-L.obj("Runner", 560, -220, State("Work2/worker_courier"), shown=False, layer=1)
-L.obj("Caught", 560, -220, State("Work2/worker_caught"), shown=False, layer=1)
+            drops={t: WRONG for t in THINGS},
+            runner="Work2/worker_courier")
 L.obj("CaughtCourier", 560, -220, State("Work2/worker_courier_caught"), shown=False, layer=1)
 
 L.texts(

@@ -40,15 +40,11 @@ L.obj("Boss", 525, -210,
       State("Work2/boss_wish", tap=[sound("question")], drops={t: WRONG for t in THINGS}),
       State("Work2/boss_notice"),
       State("Work2/boss_desk_angry"), layer=5)
-L.obj("ExitDoor", 660, -210,
-      State("Work2/exit_door",
+L.exit_door(660, 560,
             tap=[if_state("Boss", 1,
                           [*slip_out(), wait(1.0), clear("Work2/Result/clear28")],
                           caught("Work2/Result/fail28", 3, door_open=True))],
-            drops={t: WRONG for t in THINGS}),
-      State("Work2/exit_door_open"), layer=2)
-L.obj("Runner", 560, -220, State("Work2/worker_sneak"), shown=False, layer=1)
-L.obj("Caught", 560, -220, State("Work2/worker_caught"), shown=False, layer=1)
+            drops={t: WRONG for t in THINGS})
 
 L.texts(
     hints={

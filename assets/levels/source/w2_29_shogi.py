@@ -42,15 +42,11 @@ L.obj("Boss", 525, -210,
       State("Work2/boss_desk_chess_win"),
       State("Work2/boss_desk_angry"),
       State("Work2/boss_stand_angry"), layer=5)
-L.obj("ExitDoor", 660, -210,
-      State("Work2/exit_door",
+L.exit_door(660, 560,
             tap=[if_state("Boss", 1,
                           [*slip_out(), wait(1.0), clear("Work2/Result/clear29")],
                           caught("Work2/Result/fail29", 4, door_open=True))],
-            drops={t: WRONG for t in THINGS}),
-      State("Work2/exit_door_open"), layer=2)
-L.obj("Runner", 560, -220, State("Work2/worker_sneak"), shown=False, layer=1)
-L.obj("Caught", 560, -220, State("Work2/worker_caught"), shown=False, layer=1)
+            drops={t: WRONG for t in THINGS})
 
 L.texts(
     hints={

@@ -43,15 +43,12 @@ L.obj("Boss", 565, -210,
       State("Work2/boss_desk_massage_sleep", tap=[sound("question")], drops={t: WRONG for t in THINGS}),
       State("Work2/boss_angry"), layer=5)
 L.obj("Zzz", 500, 150, State("Work2/zzz"), shown=False, layer=3)
-L.obj("ExitDoor", 660, -210,
-      State("Work2/exit_door",
+L.exit_door(660, 560,
             tap=[if_state("Boss", 2,
                           [*slip_out(), wait(0.6), fade_out(0.8), wait(0.9), stage("w2_30b_harbour")],
                           caught("Work2/Result/fail30", 3))],
-            drops={t: WRONG for t in THINGS}),
-      State("Work2/exit_door_open"), layer=2)
-L.obj("Runner", 560, -220, State("Work2/worker_sneak"), shown=False, layer=1)
-L.obj("Caught", 470, -220, State("Work2/worker_caught"), shown=False, layer=1)
+            drops={t: WRONG for t in THINGS},
+            caught_x=470)
 
 L.texts(
     hints={
