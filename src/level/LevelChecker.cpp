@@ -44,6 +44,7 @@ public:
                 const StageObjectEventResources& state = object._stageObjectEventResource[s];
                 const std::string statePath = Index(objectPath, "_stageObjectEventResource", s);
                 if (state._sprites.empty()) Error(statePath + "._sprites", "the state has no frame; it needs at least frame 0");
+                CheckFramesDrawn(object, state, statePath);
                 for (size_t l = 0; l < state._eventResources.size(); ++l) {
                     const EventResources& list = state._eventResources[l];
                     const std::string listPath = Index(statePath, "_eventResources", l);
@@ -93,6 +94,21 @@ private:
                 Warning(Index("$", "_stageItems", i) + "._name",
                         "the item name \"" + first->first + "\" is also used at " + Index("$", "_stageItems", first->second) +
                             "; steps reach only the first");
+        }
+    }
+
+    // Construction tints an object by its first picture: with one it is drawn, so a frame without a picture
+    // shows as a blank box; without one it is an invisible tap area, so a later picture is never seen.
+    void CheckFramesDrawn(const StageObjectData& object, const StageObjectEventResources& state, const std::string& statePath) {
+        const bool drawn = object.FirstStateSprite() != nullptr;
+        for (size_t f = 0; f < state._sprites.size(); ++f) {
+            if ((state._sprites[f] != nullptr) == drawn) continue;
+            const std::string name = "\"" + object._name + "\"";
+            Error(Index(statePath, "_sprites", f),
+                  drawn ? "the frame has no picture, but " + name +
+                              " is drawn (its first state has one): it shows as a blank box; hide the object instead"
+                        : "the frame has a picture, but " + name +
+                              " is an invisible tap area (its first state has none): the picture is never seen");
         }
     }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "level/LevelFile.hpp"
+#include "platform/Resources.hpp"
 #include "shell/ContentCheck.hpp"
 #include "FindingTexts.hpp"
 
@@ -78,6 +79,39 @@ TEST(LevelChecker, ShortListsAreNamedOnePerList) {
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(findings[i].path, expected[i].first);
         EXPECT_NE(findings[i].message.find(expected[i].second), std::string::npos) << findings[i].message;
+    }
+}
+
+// An object is drawn or an invisible tap area by its first picture; a frame that breaks with that is found.
+TEST(LevelChecker, FramesFollowWhetherTheObjectIsDrawn) {
+    static const Image picture{};
+    struct Case {
+        const char* name;
+        std::vector<std::vector<const Image*>> states;
+        std::vector<std::string> paths;  // of the frames found, under the object's states
+    };
+    const std::vector<Case> cases = {
+        {"drawn throughout", {{&picture}, {&picture, &picture}}, {}},
+        {"tap area throughout", {{nullptr}, {nullptr}}, {}},
+        {"drawn, later state without a picture", {{&picture}, {&picture}, {nullptr}}, {"[2]._sprites[0]"}},
+        {"drawn, blank frame in an animation", {{&picture, nullptr, &picture}}, {"[0]._sprites[1]"}},
+        {"tap area, later state with a picture", {{nullptr}, {&picture}}, {"[1]._sprites[0]"}},
+    };
+    for (const Case& c : cases) {
+        LevelData level;
+        level._stageObjects.emplace_back("Parcel");
+        level._stageObjects[0]._stageObjectEventResource.clear();
+        for (const auto& frames : c.states) {
+            level._stageObjects[0]._stageObjectEventResource.emplace_back();
+            level._stageObjects[0]._stageObjectEventResource.back()._sprites = frames;
+        }
+        ContentFindings findings;
+        LevelChecker::Check(level, "level.json", findings);
+        ASSERT_EQ(findings.size(), c.paths.size()) << c.name << "\n" << Texts(findings);
+        for (size_t i = 0; i < c.paths.size(); ++i) {
+            EXPECT_EQ(findings[i].path, "$._stageObjects[0]._stageObjectEventResource" + c.paths[i]) << c.name;
+            EXPECT_NE(findings[i].message.find("\"Parcel\""), std::string::npos) << findings[i].message;
+        }
     }
 }
 

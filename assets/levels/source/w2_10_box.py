@@ -23,8 +23,7 @@ L.obj("Caught", -200, -220, State("Work2/worker_caught"), shown=False, layer=3)
 L.obj("Parcel", 300, -210,
       State("Work2/parcel", tap=[sound("question"), shake()],
             drops={"Cutter": [remove("Cutter"), sound("paper"), state("Parcel", 1)]}),
-      State("Work2/parcel_open", tap=[get("Box"), state("Parcel", 2), sound("clothe")]),
-      State(tap=WRONG), layer=5)
+      State("Work2/parcel_open", tap=[get("Box"), hide("Parcel"), sound("clothe")]), layer=5)
 # The courier hands over his cutter once; carries whatever box he is shown a box-shaped worker in.
 L.obj("Courier", 520, -210,
       State("Work2/courier", tap=[sound("s_OK"), get("Cutter"), state("Courier", 1)], drops={"Cutter": WRONG}),
