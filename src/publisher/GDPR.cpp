@@ -51,10 +51,11 @@ bool GDPR::IsTarget(std::string_view countryCode, bool useForAll) {
     return useForAll || std::find(_euCountryList.begin(), _euCountryList.end(), countryCode) != _euCountryList.end();
 }
 
-void GDPR::Awake() { StartSequence(Check()); }
+void GDPR::Start() { StartSequence(Check()); }
 
 Sequence GDPR::Check() {
-    co_await Until([] { return AdManager::Instance() && AdManager::Instance()->isInitialized; });
+    // The check starts at once, in every build: the second stack reports itself ready only with prototype
+    // game data, and a player who must be asked is asked before any advertising is personalised.
     // The answer is awaited frame by frame; the request runs on its own thread.
     request_ = WebRequest::Get(CheckIpUrl, requestOptions);
     co_await Until([this] { return request_->Done(); });

@@ -40,7 +40,7 @@ public:
     static bool Accepted();
     static bool IsTarget(std::string_view countryCode, bool useForAll);
 
-    void Awake() override;
+    void Start() override;
     void Fields(FieldVisitor& f) override;
 
     void Accept();

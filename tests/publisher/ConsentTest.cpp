@@ -12,7 +12,6 @@
 #include "platform/Device.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
-#include "publisher/AdManager.hpp"
 #include "publisher/GDPR.hpp"
 #include "publisher/GDPRCanvasCreator.hpp"
 #include "publisher/GDPR_PrivacyButton.hpp"
@@ -51,7 +50,7 @@ protected:
         server.Answer("/error", "{}", 503);
     }
 
-    // The consent canvas as a scene holds it; its check waits for the second stack.
+    // The consent canvas as a scene holds it.
     GDPR& MakeConsent(const std::string& url, bool useForAll = false) {
         GameObject* canvas = engine.CreateObject("Canvas");
         panel = engine.CreateObject("Panel", canvas);
@@ -70,13 +69,6 @@ protected:
     BoundCall Call(const std::string& operation) {
         const std::string name = "ConsentProbe." + operation;
         return BoundCall{probe, ComponentTypes::FindOperation(name), {}, name};
-    }
-    // The second stack's ad manager, initialised (its own start-up is not under test).
-    void StackReady() {
-        auto* manager = engine.CreateObject("AdManager")->AddComponent<SDKManagement::AdManager>();
-        manager->SetEnabled(false);
-        SDKManagement::AdManager::Instance() = manager;
-        manager->isInitialized = true;
     }
     // Frames until the check has an outcome; the request itself runs on its own thread.
     void Settle() {
@@ -109,10 +101,8 @@ class ConsentCheck : public ConsentTest, public ::testing::WithParamInterface<Ch
 TEST_P(ConsentCheck, OutcomeAndStoredAnswer) {
     const CheckCase& c = GetParam();
     if (c.storedBefore != kAbsent) store->SetInt(GDPR::gdpr_Key, c.storedBefore);
+    // No second stack is ready (it never is with shipped game data): the check must not wait for it.
     MakeConsent(c.path ? server.Url(c.path) : LoopbackServer::Closed(), c.useForAll);
-    Frames(3);
-    EXPECT_EQ(probe->continued, 0) << "the check waits for the second stack";
-    StackReady();
     Settle();
     EXPECT_EQ(panel->activeSelf(), c.panelShown);
     EXPECT_EQ(probe->continued, c.panelShown ? 0 : 1);
@@ -140,7 +130,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConsentTest, AcceptStoresContinuesAndHides) {
     MakeConsent(server.Url("/DE"));
-    StackReady();
     Settle();
     ASSERT_TRUE(panel->activeSelf());
     engine.Find("Canvas")->GetComponent<GDPR>()->Accept();
@@ -152,7 +141,6 @@ TEST_F(ConsentTest, AcceptStoresContinuesAndHides) {
 
 TEST_F(ConsentTest, RefuseRunsTheSceneActionOrReloadsTheConsentScene) {
     GDPR& gdpr = MakeConsent(server.Url("/DE"));
-    StackReady();
     Settle();
     gdpr.refuseEvent = {Call("Refused")};
     gdpr.Refuse();
