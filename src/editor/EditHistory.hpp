@@ -1,0 +1,30 @@
+// The undo and redo stacks of an editing session, without a limit.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "editor/EditCommand.hpp"
+
+namespace MirvoEditor {
+
+class EditHistory {
+public:
+    // Applies `command` to `level` and makes it the next to undo; the redo stack is dropped.
+    void Execute(LevelData& level, EditCommand command);
+    // False when there is nothing to undo (or redo).
+    bool Undo(LevelData& level);
+    bool Redo(LevelData& level);
+
+    bool CanUndo() const { return !done_.empty(); }
+    bool CanRedo() const { return !undone_.empty(); }
+    // The label of what Undo (Redo) would take back (do again); empty when nothing.
+    std::string UndoLabel() const { return done_.empty() ? std::string() : done_.back().label; }
+    std::string RedoLabel() const { return undone_.empty() ? std::string() : undone_.back().label; }
+    size_t size() const { return done_.size(); }
+
+private:
+    std::vector<EditCommand> done_;
+    std::vector<EditCommand> undone_;
+};
+
+}  // namespace MirvoEditor
