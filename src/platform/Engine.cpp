@@ -131,10 +131,12 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     object->survivesSceneLoads_ = true;
 }
 
-GameObject* Engine::Find(std::string_view path) const {
+GameObject* Engine::Find(std::string_view path) const { return FindAmong(roots_, path); }
+
+GameObject* Engine::FindAmong(const std::vector<GameObject*>& roots, std::string_view path) {
     const auto slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    for (GameObject* root : roots_) {
+    for (GameObject* root : roots) {
         if (root->name() != rootName) continue;
         if (slash == std::string_view::npos) return root;
         if (GameObject* found = root->Find(path.substr(slash + 1))) return found;

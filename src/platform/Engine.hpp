@@ -50,6 +50,8 @@ public:
     const std::vector<GameObject*>& roots() const { return roots_; }
     // The frontmost-in-tree-order object at a path "A/B/C" (first segment a root name), active or not.
     GameObject* Find(std::string_view path) const;
+    // The same lookup among the given roots only.
+    static GameObject* FindAmong(const std::vector<GameObject*>& roots, std::string_view path);
     // The first object (depth first, drawing order) with that name, active only unless asked.
     GameObject* FindByName(std::string_view name, bool includeInactive = false) const;
 

@@ -93,11 +93,13 @@ bool ReadVec2(const json& j, Vec2& out) {
     return true;
 }
 
-// Reads one component's fields from its JSON object and resolves references against the scene.
+// Reads one component's fields from its JSON object and resolves references against the objects of the
+// same build first, then the whole scene: a second copy of a template binds to its own parts, not the first's.
 class JsonFieldReader : public FieldVisitor {
 public:
-    JsonFieldReader(Engine& engine, const json& data, std::string where, std::vector<std::string>& errors)
-        : engine_(engine), data_(data), where_(std::move(where)), errors_(errors) {}
+    JsonFieldReader(Engine& engine, const std::vector<GameObject*>& built, const json& data, std::string where,
+                    std::vector<std::string>& errors)
+        : engine_(engine), built_(built), data_(data), where_(std::move(where)), errors_(errors) {}
 
     void Field(std::string_view name, int& v) override {
         if (const json* j = Take(name))
@@ -218,7 +220,7 @@ private:
             Fail(name, "an object path or null");
             return nullptr;
         }
-        GameObject* object = engine_.Find(j.get<std::string>());
+        GameObject* object = FindPath(j.get<std::string>());
         if (!object) Error(name, "no object at path \"" + j.get<std::string>() + "\"");
         return object;
     }
@@ -260,7 +262,13 @@ private:
         }
         return call.target != nullptr;
     }
+    GameObject* FindPath(std::string_view path) const {
+        GameObject* own = Engine::FindAmong(built_, path);
+        return own ? own : engine_.Find(path);
+    }
     Component* FindFirst(std::string_view typeName) const {
+        for (GameObject* root : built_)
+            if (Component* c = FindIn(root, typeName)) return c;
         for (GameObject* root : engine_.roots())
             if (Component* c = FindIn(root, typeName)) return c;
         return nullptr;
@@ -273,6 +281,7 @@ private:
     }
 
     Engine& engine_;
+    const std::vector<GameObject*>& built_;
     const json& data_;
     std::string where_;
     std::vector<std::string>& errors_;
@@ -365,9 +374,10 @@ public:
         return object;
     }
 
-    void ResolveFields() {
+    // `built`: the roots this build made, where references are looked up first.
+    void ResolveFields(const std::vector<GameObject*>& built) {
         for (const Pending& p : pending_) {
-            JsonFieldReader reader(engine_, *p.data,
+            JsonFieldReader reader(engine_, built, *p.data,
                                    "scene " + scene_ + ", object " + p.objectPath + ", " + std::string(p.component->TypeName()),
                                    errors_);
             p.component->Fields(reader);
@@ -519,7 +529,7 @@ bool SceneLoader::Build(std::string* errors, bool behindSurvivors, std::vector<G
     // A scene goes behind the objects that survived into it (an advertisement's overlay stays in front);
     // a template's objects go in front of everything, like any object made during play.
     if (behindSurvivors) std::rotate(engine_.roots_.begin(), engine_.roots_.begin() + survivors, engine_.roots_.end());
-    builder.ResolveFields();
+    builder.ResolveFields(roots);
     engine_.lifecycleSuspended_ = false;
     for (GameObject* root : roots) engine_.WakeTree(*root);
     if (errors) *errors = Join(problems);

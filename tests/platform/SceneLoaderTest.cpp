@@ -313,6 +313,29 @@ TEST(SceneLoaderTest, SurvivorsForgetWhatTheLeavingSceneHeld) {
     engine.input().Release({0, 0});  // the click's target left with its scene: nothing runs
 }
 
+// A panel made twice from one template, the first moved under the scene's canvas: each copy's button and
+// fields bind to that copy's own parts, so the second panel never acts on the first.
+TEST(SceneLoaderTest, EachCopyOfATemplateBindsToItsOwnParts) {
+    ComponentTypes::Register<Target>().Bind("Hit", &Target::Hit);
+    WriteScene("Canvas", R"({"objects": [{"name": "Canvas"}]})");
+    WriteScene("templates/Panel", R"({"objects": [{"name": "Panel", "components": [
+        {"type": "SceneLoaderTestTarget", "object": "Panel/Text"},
+        {"type": "Button", "onClick": [{"call": "SceneLoaderTestTarget.Hit"}]}],
+        "children": [{"name": "Text"}]}]})");
+    Engine engine;
+    Load(engine, "Canvas", true);
+    GameObject* first = engine.Instantiate("scenes/templates/Panel");
+    ASSERT_NE(first, nullptr);
+    first->SetParent(engine.Find("Canvas"));
+    GameObject* second = engine.Instantiate("scenes/templates/Panel");
+    ASSERT_NE(second, nullptr);
+    auto& own = *static_cast<Target*>(second->GetComponentByTypeName("SceneLoaderTestTarget"));
+    EXPECT_EQ(own.object, second->Find("Text"));
+    RunCalls(second->GetComponent<Button>()->onClick);
+    EXPECT_EQ(own.hits, 1);
+    EXPECT_EQ(static_cast<Target*>(first->GetComponentByTypeName("SceneLoaderTestTarget"))->hits, 0);
+}
+
 TEST(SceneLoaderTest, WhatTheLeavingSceneMakesAsItEndsDoesNotOutliveIt) {
     ComponentTypes::Register<Target>().Bind("Hit", &Target::Hit);
     WriteScene("AfterEnding", R"({"objects": [{"name": "T", "size": [100, 100], "components": [{"type": "Image"}]}]})");
