@@ -82,6 +82,11 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
         }
     }
 
+    if (std::string error; !DataFolder::Claim(&error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    // Saves what is left unsaved when it closes, on every way out of the run.
     auto store = SettingsStore::Open(DataFolder::File("prefs.sqlite3"));
     run.settings = store.get();
 
@@ -148,6 +153,7 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
         run.audio().Poll();
         const float dt = presenter ? presenter->FrameSeconds() : 1.0f / static_cast<float>(Time::targetFrameRate());
         engine.Frame(dt);
+        store->SaveFrameChanges();
         ++framesRun;
         if (presenter) {
             presenter->Present(engine);

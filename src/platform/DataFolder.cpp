@@ -2,6 +2,7 @@
 #include "platform/DataFolder.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@ struct FolderState {
     fs::path path;  // empty until resolved
     bool created = false;
     bool failBeforeRename = false;
+    int claim = -1;  // the locked claim file of `path`, while this process holds it
 };
 
 FolderState& State() {
@@ -68,9 +70,17 @@ void RemoveStaleTemporaryFiles(const fs::path& folder) {
 
 std::string Reason() { return std::strerror(errno); }
 
+// Closing (not unlocking) lets a forked child that shares the descriptor keep its parent's claim.
+void ReleaseClaim() {
+    if (State().claim < 0) return;
+    ::close(State().claim);
+    State().claim = -1;
+}
+
 }  // namespace
 
 void DataFolder::SetPath(fs::path path) {
+    ReleaseClaim();
     State().path = std::move(path);
     State().created = false;
 }
@@ -82,9 +92,35 @@ const fs::path& DataFolder::Path() {
         std::error_code ec;
         fs::create_directories(path, ec);
         if (ec) Log::Error("cannot create the data folder " + path.string() + ": " + ec.message());
-        else RemoveStaleTemporaryFiles(path);
     }
     return path;
+}
+
+bool DataFolder::Claim(std::string* error) {
+    if (State().claim >= 0) return true;
+    const fs::path folder = Path();
+    const fs::path file = folder / "lock";
+    // The lock belongs to the open file and ends with the process, however it ends (kill -9 included).
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        // A folder that cannot hold the lock file cannot hold the save either; the writes report that.
+        Log::Error("cannot claim the data folder " + folder.string() + ": " + file.string() + ": " + Reason());
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        const std::string why = Reason();
+        ::close(fd);
+        if (!held) {
+            Log::Error("cannot claim the data folder " + folder.string() + ": " + why);
+            return true;
+        }
+        if (error) *error = "another game is running on the data folder " + folder.string() + "; close it first (this one changes nothing there)";
+        return false;
+    }
+    State().claim = fd;
+    RemoveStaleTemporaryFiles(folder);
+    return true;
 }
 
 fs::path DataFolder::File(std::string_view name) { return Path() / name; }

@@ -9,10 +9,15 @@ class DataFolder {
 public:
     // Overrides the folder (--data-dir); an empty path goes back to the default.
     static void SetPath(std::filesystem::path path);
-    // $XDG_DATA_HOME/slip-away/, else $HOME/.local/share/slip-away/; created on first use, when the
-    // temporary files that interrupted writes left there are removed.
+    // $XDG_DATA_HOME/slip-away/, else $HOME/.local/share/slip-away/; created on first use.
     static const std::filesystem::path& Path();
     static std::filesystem::path File(std::string_view name);
+
+    // One data folder, one running game: claims the folder for this process until it ends or the folder
+    // changes, then removes the temporary files that interrupted writes left there (only the claimant may:
+    // another game's may be in flight). False, with `error` naming the folder, while another process holds
+    // the claim. Claiming a folder this process holds again succeeds.
+    static bool Claim(std::string* error);
 
     // Makes the next atomic writes stop after the temporary file is written, as a crash there would.
     static void SetFailBeforeRenameForTests(bool fail);

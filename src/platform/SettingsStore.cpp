@@ -166,7 +166,10 @@ fs::path MoveAside(const fs::path& file, std::string* problem) {
 
 SettingsStore::SettingsStore(sqlite3* db, fs::path file) : db_(db), file_(std::move(file)) {}
 
-SettingsStore::~SettingsStore() { sqlite3_close_v2(db_); }
+SettingsStore::~SettingsStore() {
+    Save();
+    sqlite3_close_v2(db_);
+}
 
 std::unique_ptr<SettingsStore> SettingsStore::TryOpen(const fs::path& file, std::string* problem, bool* fileAtFault) {
     sqlite3* db = nullptr;
@@ -431,7 +434,14 @@ bool SettingsStore::Save() {
         return true;
     }
     if (db_ && !sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+    retryAt_ = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     Log::Error("cannot save the settings store " + file_.string() + ": " + problem +
                "; the changes stay in memory and the next save tries again");
     return false;
+}
+
+void SettingsStore::SaveFrameChanges() {
+    if (!clearedAll_ && changedKeys_.empty()) return;
+    if (std::chrono::steady_clock::now() < retryAt_) return;
+    Save();
 }

@@ -1,5 +1,6 @@
 // The engine's key/value settings store of integers and strings, kept in SQLite.
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -34,7 +35,9 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
     bool HasKey(std::string_view key) const;
 
-    // Writes take effect at once for reads and become durable on Save.
+    // Writes take effect at once for reads and become durable on Save, at the end of the frame that made
+    // them (SaveFrameChanges) and when the store closes, so that no write is lost to a writer that did not
+    // save.
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
@@ -43,6 +46,9 @@ public:
     // the log says why, and the next Save tries again. Never waits more than a few milliseconds on a lock.
     // True when every change is in the file (or there was none).
     bool Save();
+    // The run loop's save after each frame: writes the frame's changes; after a failed save it tries
+    // again at most once a second, so that a store that cannot be written does not fill the log.
+    void SaveFrameChanges();
 
 private:
     using Value = std::variant<int, std::string>;
@@ -69,4 +75,5 @@ private:
     std::set<std::string, std::less<>> changedKeys_;  // written or deleted since the last Save
     bool clearedAll_ = false;                         // DeleteAll since the last Save
     bool readAll_ = true;                             // every row of the file is in memory
+    std::chrono::steady_clock::time_point retryAt_{};  // after a failed save, the frames' next try
 };

@@ -102,14 +102,17 @@ TEST_F(DataFolderTest, InterruptedWriteKeepsWhatWasThere) {
     }
 }
 
-TEST_F(DataFolderTest, FirstUseRemovesTemporaryFilesThatAKillLeftBehind) {
+TEST_F(DataFolderTest, ClaimingTheFolderRemovesTemporaryFilesThatAKillLeftBehind) {
     const std::vector<std::string> stale = {".SaveData.tmp-a1B2c3", ".prefs.tmp-XXXXXX"};
     const std::vector<std::string> kept = {"SaveData", ".tmp-abcdef", ".SaveData.tmp-ab", "notes.tmp-abcdef"};
     for (const auto& names : {stale, kept})
         for (const std::string& name : names) ASSERT_TRUE(WriteFileAtomic(dir_ / name, "x", nullptr));
     DataFolder::SetPath(dir_);  // as a new start
     DataFolder::Path();
+    EXPECT_EQ(Names(dir_).size(), stale.size() + kept.size()) << "only the claimant removes them";
+    ASSERT_TRUE(DataFolder::Claim(nullptr));
     std::vector<std::string> expected = kept;
+    expected.push_back("lock");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(dir_), expected);
 }

@@ -157,7 +157,8 @@ TEST_F(SettingsStoreTest, SavedValuesSurviveReopenInANewFolder) {
     EXPECT_EQ(store->GetString("Vashel_LastDate"), "2026-05-02");
 }
 
-TEST_F(SettingsStoreTest, UnsavedWritesAreLostOnReopen) {
+// No writer has to remember to save: closing the store writes what is left, deletions included.
+TEST_F(SettingsStoreTest, WritesLeftUnsavedAreWrittenWhenTheStoreCloses) {
     {
         auto store = SettingsStore::Open(file_);
         store->SetInt("CLEAR", 1);
@@ -169,13 +170,13 @@ TEST_F(SettingsStoreTest, UnsavedWritesAreLostOnReopen) {
     }
     {
         auto store = SettingsStore::Open(file_);
-        EXPECT_EQ(store->GetInt("CLEAR"), 1);
-        EXPECT_EQ(store->GetString("Sample"), "2");
-        EXPECT_FALSE(store->HasKey("FirstOpen"));
+        EXPECT_EQ(store->GetInt("CLEAR"), 9);
+        EXPECT_FALSE(store->HasKey("Sample"));
+        EXPECT_EQ(store->GetInt("FirstOpen"), 1);
         store->DeleteAll();
     }
     auto store = SettingsStore::Open(file_);
-    EXPECT_EQ(store->GetInt("CLEAR"), 1);
+    EXPECT_FALSE(store->HasKey("CLEAR"));
 }
 
 TEST_F(SettingsStoreTest, DeleteAllAndSaveLeaveAnEmptyStore) {

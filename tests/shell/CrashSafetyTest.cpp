@@ -45,7 +45,8 @@ std::vector<std::string> Leftovers(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name != "SaveData" && name != "prefs.sqlite3" && name != "prefs.sqlite3-wal" && name != "prefs.sqlite3-shm")
+        if (name != "SaveData" && name != "prefs.sqlite3" && name != "prefs.sqlite3-wal" && name != "prefs.sqlite3-shm" &&
+            name != "lock")
             names.push_back(name);
     }
     return names;
@@ -83,7 +84,7 @@ TEST(CrashSafetyTest, KilledWhileSavingLeavesTheOldOrTheNewRecordAndEveryComplet
 
         // The next start.
         DataFolder::SetPath(folder);
-        DataFolder::Path();
+        ASSERT_TRUE(DataFolder::Claim(nullptr));
         std::vector<std::string> problems;
         const auto bytes = ReadFile(folder / "SaveData");
         ASSERT_TRUE(bytes);
