@@ -14,6 +14,8 @@ L.obj("ClockHand", -345, 250, State("Work2/clock_hand"), layer=5)
 L.obj("Colleague", -300, -210,
       State("Work2/colleague", tap=[sound("question"), state("Colleague", 1), wait(0.8), state("Colleague", 0)]),
       State("Work2/colleague_surprised"), layer=6)
+# The desk stays when the boss gets up; at work he covers it with his own picture of it.
+L.obj("Desk", 400, -210, State("Work2/boss_desk_empty", tap=[sound("question")]), layer=6)
 L.obj("Boss", 400, -210,
       State("Work2/boss_desk_work", tap=[sound("question"), state("Boss", 3), wait(0.8), state("Boss", 0)],
             named={"lunch": [state("Boss", 2), sound("bossAway"), move_to("Boss", 640, -210, 1.2), wait(1.2),

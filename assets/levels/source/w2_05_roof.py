@@ -48,7 +48,8 @@ L.texts(HINTS, ANSWERS)
 L.write()
 
 # ---- the roof ----
-R = Level("w2_05b_roof", 5, "Work2/bg_roof", "Work2/Select/stage05", player_at=(250, -140))
+# The worker stands clear of the scroll arrow at the right edge.
+R = Level("w2_05b_roof", 5, "Work2/bg_roof", "Work2/Select/stage05", player_at=(170, -140))
 R.player("Work2/worker_stand")
 R.player("Work2/worker_balloons", change_sound="balloon")
 R.item("Balloons", "Work2/Item/balloons")
@@ -62,13 +63,13 @@ R.obj("StairDoor", -575, -10,
       State(tap=[show("BossRoof"), sound("bossAwake"), shake(), wait(1.0), fail("Work2/Result/fail05b")]),
       size=(170, 240), layer=6)
 R.obj("BossRoof", -420, -230, State("Work2/boss_angry"), shown=False, layer=3)
-R.obj("Railing", 300, -120,
+R.obj("Railing", 280, -120,
       State(tap=[sound("question"), shake()],
             drops={"Balloons": [remove("Balloons"), player_state(1), wait(1.0), hide_player(), show("Floater"),
                                 sound("fly"), move_by("Floater", 0, 700, 2.5), rotate("Floater", 12, 2.5), wait(2.0),
                                 clear("Work2/Result/clear05")]}),
-      size=(360, 200), layer=6)
-R.obj("Floater", 610, 90, State("Work2/worker_float"), shown=False, layer=3)
+      size=(320, 200), layer=6)
+R.obj("Floater", 530, 90, State("Work2/worker_float"), shown=False, layer=3)
 R.texts({
     "ja": "屋上に出られた！でも階段へ戻れば部長が待っている。空へ逃げる方法は？",
     "en": "You made it to the roof! Go back down the stairs and the boss will be waiting. Any way out through the sky?",

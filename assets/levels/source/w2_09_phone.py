@@ -14,11 +14,10 @@ L.obj("CorkBoard", -285, 15,
 L.obj("Phone", -420, -210,
       State("Work2/phone_desk",
             tap=[HANG_UP, sound("question")],
-            drops={"Memo": [sound("phone"), wait(0.8), call("Boss", 0, "answer"), state("Phone", 1)]}),
+            drops={"Memo": [remove("Memo"), sound("phone"), wait(0.8), call("Boss", 0, "answer"), state("Phone", 1)]}),
       State("Work2/phone_desk",
             tap=[if_state("Boss", 1, [sound("question")],
-                          [sound("phone"), wait(0.8), call("Boss", 0, "answer")])],
-            drops={"Memo": [sound("question")]}), layer=6)
+                          [sound("phone"), wait(0.8), call("Boss", 0, "answer")])]), layer=6)
 L.obj("Colleague", -180, -210,
       State("Work2/colleague", tap=[HANG_UP, sound("question"), state("Colleague", 1), wait(0.8), state("Colleague", 0)],
             drops={"Memo": [HANG_UP, sound("paper"), state("Colleague", 1), wait(0.8), state("Colleague", 0)]}),
