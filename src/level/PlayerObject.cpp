@@ -34,7 +34,6 @@ void PlayerObject::ShowFrame() {
     }
     _image->sprite = frame;
     if (frame) gameObject().transform.SetSize(frame->nativeSize());
-    gameObject().engine().MarkChanged();
 }
 
 bool PlayerObject::UseItem(const StageItemData& item) {

@@ -133,7 +133,6 @@ void StageObject::Update() {
     const Image* frame = state._sprites[_spriteNumber];
     _image->sprite = frame;
     if (frame) rectTransform->SetSize(frame->nativeSize());
-    gameObject().engine().MarkChanged();
 }
 
 }  // namespace MirvoEditor

@@ -8,6 +8,7 @@
 #include "platform/DataFolder.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
+#include "platform/FramePacer.hpp"
 #include "platform/Log.hpp"
 #include "platform/PlayScript.hpp"
 #include "platform/Resources.hpp"
@@ -134,6 +135,9 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
     int64_t framesRun = 0;
     RunTimings timings(options.timings);
     bool scriptDone = !script;
+    // A window keeps to the target rate itself; headless frames run as fast as they are made.
+    std::optional<FramePacer> pacer;
+    if (!options.headless) pacer.emplace();
     int exitCode = 0;
     for (;;) {
         if (presenter && !presenter->PumpEvents(engine)) break;
@@ -160,6 +164,7 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
             if (framesRun == 1) run.audio().Open(options.headless);
             timings.FramePresented();
         }
+        if (pacer) pacer->FrameDone(1.0 / static_cast<double>(Time::targetFrameRate()));
     }
     run.audio().Close();
     timings.Finished(framesRun);

@@ -9,7 +9,6 @@
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
-    owner_->engine().MarkChanged();
     if (!owner_->activeInHierarchy()) return;
     if (enabled) {
         owner_->engine().AwakeAndEnable(*owner_);

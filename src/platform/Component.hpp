@@ -55,9 +55,8 @@ public:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
-    // Fixed steps are where things move step by step (movers, scrolls): one that runs a component's own
-    // FixedUpdate counts as a change to draw. This empty one marks the component as having none.
-    virtual void FixedUpdate() { hasFixedUpdate_ = false; }
+    // Fixed steps are where things move step by step (movers, scrolls).
+    virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -100,6 +99,5 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
-    bool hasFixedUpdate_ = true;  // until the empty FixedUpdate runs
     Lifetime lifetime_;
 };

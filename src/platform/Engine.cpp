@@ -81,7 +81,6 @@ Engine* Engine::TryCurrent() {
 // --- objects ---
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
-    MarkChanged();
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* object = objects_.back().get();
     if (parent && parent->destroyed_) {
@@ -108,7 +107,6 @@ void Engine::RemoveRoot(GameObject* object) { roots_.erase(std::remove(roots_.be
 
 void Engine::Destroy(GameObject* object) {
     if (!object || object->destroyed_) return;
-    MarkChanged();
     // Marked first, so callbacks below that destroy it again (through a parent), reactivate or move it
     // find it gone. Children end first, then the object; it leaves the tree at once.
     object->destroyed_ = true;
@@ -239,7 +237,6 @@ void Engine::FixedStep() {
         Component* c = components_[i];
         if (!c->started_ || !c->isActiveAndEnabled()) continue;
         c->FixedUpdate();
-        if (c->hasFixedUpdate_) MarkChanged();
     }
     triggers_->Step();
 }
@@ -275,9 +272,7 @@ bool Engine::Resume(Sequence::Handle handle) {
     // sequence is freed only once it has suspended again.
     const Busy busy(*this);
     resuming_.push_back({handle, false});
-    bool resumed = false;
-    const bool alive = Sequence::Step(handle, &resumed);
-    if (resumed) MarkChanged();
+    const bool alive = Sequence::Step(handle);
     const bool stopped = resuming_.back().stopped;
     resuming_.pop_back();
     if (stopped || !alive) {
@@ -329,8 +324,7 @@ void Engine::RunInvokes() {
         Component* owner = delayed_[i].owner;
         if (!owner->gameObject().activeInHierarchy()) continue;
         delayed_[i].owner = nullptr;
-        MarkChanged();
-        const Operation* operation = delayed_[i].operation;
+            const Operation* operation = delayed_[i].operation;
         const BindArg argument = delayed_[i].argument;  // the call may add delayed calls
         operation->call(*owner, argument);
     }
@@ -356,7 +350,6 @@ void Engine::Frame(float seconds) {
         RunUpdates();
         RunSequences();
         RunInvokes();
-        if (tweens_.ActiveCount() > 0) MarkChanged();
         tweens_.Update(Time::deltaTime());
         // Contacts are checked after every fixed step, as physics does, and once more here: updates,
         // sequences, tweens and drags move objects after the fixed steps, and a frame shorter than the
@@ -494,7 +487,6 @@ bool Engine::LoadSceneNow(std::string_view name, std::string* errors) {
     if (!loader.Parse(name, errors)) return false;  // a broken file leaves the current scene
     const Busy busy(*this);  // the callbacks of both scenes may ask for yet another one
     UnloadScene();
-    MarkChanged();
     activeScene_ = std::string(name);
     const bool ok = loader.Instantiate(errors);
     Trace::Emit("scene", {{"name", activeScene_}});

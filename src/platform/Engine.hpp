@@ -1,7 +1,6 @@
 // The running engine: the active scene and the objects that survive scene loads, the frame loop
 // (fixed steps, updates, sequences, delayed calls, tweens), pointer input and deferred scene loads.
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,15 +73,6 @@ public:
     // --- time ---
     // One frame of `seconds` (capped): fixed steps, updates, sequences, delayed calls, tweens, end of frame.
     void Frame(float seconds);
-
-    // --- drawing ---
-    // Bumped whenever what is drawn may have changed: an object made, destroyed, switched, moved in the tree,
-    // a component added or switched, a scene loaded, input delivered, a tween running, a sequence resumed,
-    // a delayed call made or a component's own FixedUpdate run. Code that changes what is drawn from an
-    // Update (an animation's next frame, a countdown) calls MarkChanged. A window draws nothing while the
-    // count stays the same.
-    uint64_t changeCount() const { return changes_; }
-    void MarkChanged() { ++changes_; }
 
     // Tells every active component that the application gained or lost focus (between frames).
     void ApplicationFocus(bool hasFocus);
@@ -159,7 +149,6 @@ private:
     std::string activeScene_;
     std::string pendingScene_;
     float fixedAccumulator_ = 0;
-    uint64_t changes_ = 0;
     bool componentsDirty_ = false;
     bool lifecycleSuspended_ = false;  // while a scene is being built
     int busy_ = 0;                     // open Busy stretches

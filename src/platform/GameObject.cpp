@@ -20,7 +20,6 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_ || destroyed_) return;
     activeInHierarchy_ = now;
-    engine_.MarkChanged();
     // The callbacks below may add, remove or reorder children and switch this object again: children are
     // walked from a snapshot, skipping those that left, each told this object's state at that moment.
     const std::vector<GameObject*> children = children_;
@@ -59,7 +58,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         }
     }
     const Vec2 world = transform.WorldPosition();
-    engine_.MarkChanged();
     DetachFromParent();
     parent_ = parent;
     if (parent) {
@@ -73,7 +71,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
 void GameObject::SetSiblingIndex(int index) {
     if (!parent_) return;  // root order is the scene's order
-    engine_.MarkChanged();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
@@ -116,7 +113,6 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
-    engine_.MarkChanged();
     engine_.Register(c);
     if (destroyed_) engine_.EndComponent(c);  // added to an ended object: it ends unseen, with it
     if (activeInHierarchy_) engine_.AwakeAndEnable(*this);

@@ -68,7 +68,6 @@ GameObject* PointerInput::FindHandler(GameObject* hit, unsigned handler) const {
 
 void PointerInput::Send(GameObject* target, unsigned handler, const PointerEvent& event) const {
     if (!target) return;
-    engine_.MarkChanged();
     // Handlers may add components; walk by index.
     for (size_t i = 0; i < target->components().size(); ++i) {
         Component* c = target->components()[i].get();

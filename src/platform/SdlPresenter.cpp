@@ -10,6 +10,7 @@
 #include "platform/DebugConsole.hpp"
 #include "platform/DebugOverlay.hpp"
 #include "platform/Device.hpp"
+#include "platform/DrawnState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/FontFaces.hpp"
 #include "platform/Log.hpp"
@@ -136,10 +137,10 @@ public:
         fonts.join();
         if (!p->StartRenderer(error)) return nullptr;
         SDL_RendererInfo info{};
-        p->vsync_ = SDL_GetRendererInfo(p->target_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+        const bool vsync = SDL_GetRendererInfo(p->target_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
         const char* driver = SDL_GetCurrentVideoDriver();
         Log::Info(std::string("window ") + std::to_string(width) + "x" + std::to_string(height) + " on " + (driver ? driver : "?") +
-                  ", SDL renderer " + (info.name ? info.name : "?") + (p->vsync_ ? " with vsync" : " without vsync"));
+                  ", SDL renderer " + (info.name ? info.name : "?") + (vsync ? " with vsync" : " without vsync"));
         p->UpdateScreenSize();
         return p;
     }
@@ -215,22 +216,17 @@ public:
         return true;
     }
 
-    // Nothing drawn changed since the last presented frame: the window keeps showing it, and the loop
-    // waits for the next frame's time instead of for the display.
+    // Nothing drawn changed since the last presented frame: the window keeps showing it.
     void Present(const Engine& engine) override {
         // The console is drawn afresh every frame while it shows.
         const bool console = overlay_ && DebugConsole::visible();
-        if (!stale_ && !console && engine.changeCount() == presentedChange_) {
-            WaitForNextFrame();
-            return;
-        }
+        const uint64_t drawn = DrawnStateOf(engine);
+        if (!stale_ && !console && drawn == presentedState_) return;
         DrawFrame(engine, View());
         if (overlay_) overlay_->Draw();
         SDL_RenderPresent(target_);
         stale_ = false;
-        presentedChange_ = engine.changeCount();
-        if (vsync_) lastPresent_ = SDL_GetPerformanceCounter();
-        else WaitForNextFrame();
+        presentedState_ = drawn;
     }
 
     bool Screenshot(const Engine& engine, const std::filesystem::path& file, std::string* error) override {
@@ -336,16 +332,6 @@ private:
         Trace::Emit("input", {{"what", hasFocus ? "focus" : "blur"}});
         engine.ApplicationFocus(hasFocus);
     }
-    // Without vsync, or while nothing is drawn, the loop would spin; it sleeps to the target frame rate instead.
-    void WaitForNextFrame() {
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        const Uint64 period = static_cast<Uint64>(frequency * TargetFrameSeconds());
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (lastPresent_ && now - lastPresent_ < period)
-            SDL_Delay(static_cast<Uint32>(static_cast<double>(period - (now - lastPresent_)) * 1000.0 / frequency));
-        lastPresent_ = SDL_GetPerformanceCounter();
-    }
-
     enum class FullScreen { Off, Desktop, CoveringTheDisplay };
 
     SDL_Window* window_ = nullptr;
@@ -353,14 +339,12 @@ private:
     FullScreen fullScreen_ = FullScreen::Off;
     SDL_Rect windowed_{};  // the window's place and size before full screen
     bool videoStarted_ = false;
-    bool vsync_ = false;
     bool mouseHeld_ = false;
     bool focused_ = true;
     std::optional<SDL_FingerID> finger_;
     Uint64 lastFrame_ = 0;
-    Uint64 lastPresent_ = 0;
     bool stale_ = true;             // the window must be drawn whatever changed
-    uint64_t presentedChange_ = 0;  // the engine's change count when the window was last drawn
+    uint64_t presentedState_ = 0;   // what the window shows (DrawnStateOf) since it was last drawn
 };
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }
 
-bool Sequence::Step(Handle top, bool* resumed) {
+bool Sequence::Step(Handle top) {
     if (!top || top.done()) return false;
     Handle leaf = top;
     while (leaf.promise().child && !leaf.promise().child.done()) leaf = leaf.promise().child;
@@ -21,7 +21,6 @@ bool Sequence::Step(Handle top, bool* resumed) {
     } else {
         ready = Time::time() + kTimeEpsilon >= p.resumeAt;
     }
-    if (resumed) *resumed = ready;
     if (ready) {
         p.ClearWait();
         leaf.resume();

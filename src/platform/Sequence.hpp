@@ -81,9 +81,8 @@ public:
         if (parent_) parent_->child = {};
     }
 
-    // Resumes the innermost waiting sequence if its wait is over (`resumed` tells whether it was). Returns
-    // false once the whole chain ended.
-    static bool Step(Handle top, bool* resumed = nullptr);
+    // Resumes the innermost waiting sequence if its wait is over. Returns false once the whole chain ended.
+    static bool Step(Handle top);
 
 private:
     void Reset() {

@@ -141,7 +141,6 @@ void TimelinePlayer::Advance(float to) {
         }
         const float progress = clip.length <= 0 ? 1.0f : std::clamp((to - clip.at) / clip.length, 0.0f, 1.0f);
         Apply(state, Evaluate(clip.ease, progress));
-        gameObject().engine().MarkChanged();  // moved, turned or faded from Update: a change to draw
         if (progress >= 1.0f) state.done = true;
     }
 }

@@ -168,7 +168,6 @@ void AdOverlay::BuildRewarded() {
 
 void AdOverlay::ShowProgress() {
     const float progress = std::clamp(shownSeconds_ / kVideoSeconds, 0.0f, 1.0f);
-    gameObject().engine().MarkChanged();
     progressFill_->transform.sizeDelta.x = 720 * progress;
     movingCup_->transform.localPosition.x = -300 + 600 * progress;
     movingCup_->transform.localPosition.y = -125 + 12 * std::fabs(std::sin(shownSeconds_ * 6));

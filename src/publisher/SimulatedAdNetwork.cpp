@@ -196,8 +196,6 @@ void SimulatedAdNetwork::RunDue() {
     std::move(pending_.begin(), notDue, std::back_inserter(due));
     pending_.erase(pending_.begin(), notDue);
     std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.due < b.due; });
-    // What the network answers shows on the screen (a button that becomes ready, an ad that opens).
-    if (!due.empty()) gameObject().engine().MarkChanged();
     for (const Pending& p : due) p.action();
 }
 
@@ -205,7 +203,6 @@ void SimulatedAdNetwork::Update() {
     // The title reports start-up and the SDK answers on the next frame.
     if (!entered_ && initSuccessFrame_ >= 0 && Time::frameCount() > initSuccessFrame_) {
         entered_ = true;
-        gameObject().engine().MarkChanged();
         NorvikTools::enterGame();
     }
     RunDue();

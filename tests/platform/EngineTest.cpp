@@ -9,9 +9,7 @@
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
-#include "platform/Graphic.hpp"
 #include "platform/Handle.hpp"
-#include "platform/PointerInput.hpp"
 #include "platform/Log.hpp"
 #include "platform/Time.hpp"
 #include "platform/Trace.hpp"
@@ -42,23 +40,12 @@ public:
 
 // A component that updates every frame and whose sequence waits a second, changing nothing drawn;
 // its delayed call does nothing either.
-class Waiter : public Component {
-public:
-    static constexpr std::string_view kTypeName = "Waiter";
-    std::string_view TypeName() const override { return kTypeName; }
-    void Update() override { ++updates; }
-    Sequence WaitASecond() { co_await Wait(1.0f); }
-    void Later() {}
-    int updates = 0;
-};
-
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         events.clear();
         Time::Reset();
         ComponentTypes::Register<Recorder>().Bind("Later", &Recorder::Later);
-        ComponentTypes::Register<Waiter>().Bind("Later", &Waiter::Later);
     }
     Engine engine;
 };
@@ -328,54 +315,6 @@ TEST(EngineTreeChangeTest, CallbacksThatChangeTheTreeLeaveItConsistent) {
             if (!h) continue;
             EXPECT_FALSE(h->enabledNow && !h->gameObject().activeInHierarchy()) << c.name;
         }
-    }
-}
-
-TEST_F(EngineTest, ChangeCountMovesWithWhatIsDrawnAndStaysOverIdleFrames) {
-    GameObject* parent = engine.CreateObject("parent");
-    GameObject* child = engine.CreateObject("child", parent);
-    child->transform.sizeDelta = {100, 100};
-    child->AddComponent<ImageComponent>();
-    child->AddComponent<Button>();
-    auto* waiter = engine.CreateObject("waiter")->AddComponent<Waiter>();
-    engine.Frame(1 / 60.f);
-    Recorder* recorder = nullptr;
-    auto frame = [&] { engine.Frame(1 / 60.f); };
-    auto aSecond = [&] {
-        for (int i = 0; i < 66; ++i) frame();
-    };
-    const struct {
-        const char* what;
-        std::function<void()> act;
-        bool changes;
-    } cases[] = {
-        {"an idle frame with updates", frame, false},
-        {"switching an object off", [&] { child->SetActive(false); }, true},
-        {"switching it off again", [&] { child->SetActive(false); }, false},
-        {"switching it back on", [&] { child->SetActive(true); }, true},
-        {"moving it in the tree", [&] { child->SetParent(nullptr); }, true},
-        {"and back", [&] { child->SetParent(parent); }, true},
-        {"a component switched off", [&] { waiter->SetEnabled(false); }, true},
-        {"and on", [&] { waiter->SetEnabled(true); }, true},
-        {"a new object", [&] { engine.CreateObject("more"); }, true},
-        {"a sequence started", [&] { waiter->StartSequence(waiter->WaitASecond()); }, true},
-        {"a frame while it waits", frame, false},
-        {"the frames until it resumes", aSecond, true},
-        {"a frame with a tween running", [&] { engine.tweens().MoveLocalY(*parent, 50, 1.0f); frame(); }, true},
-        {"the frames until it ends", aSecond, true},
-        {"a frame after it ended", frame, false},
-        {"a delayed call made", [&] { waiter->Invoke("Later", 0); frame(); }, true},
-        {"a press on nothing", [&] { engine.input().Press({300, 500}); engine.input().Release({300, 500}); }, false},
-        {"a tap on the button", [&] { engine.input().Press({0, 50}); engine.input().Release({0, 50}); }, true},
-        {"an object destroyed", [&] { engine.Destroy(child); }, true},
-        {"a component added", [&] { recorder = parent->AddComponent<Recorder>(); }, true},
-        {"a fixed step running its own FixedUpdate", [&] { engine.Frame(0.021f); }, true},
-        {"an update frame without a fixed step", [&] { engine.Frame(0.001f); }, false},
-    };
-    for (const auto& c : cases) {
-        const uint64_t before = engine.changeCount();
-        c.act();
-        EXPECT_EQ(engine.changeCount() != before, c.changes) << c.what;
     }
 }
 
