@@ -247,6 +247,7 @@ void Audio::PlayMusic(std::string_view clip, float rate) {
     music_ = std::string(clip);
     musicRate_ = rate;
     TraceSound("music", "play", music_, musicVolume_);
+    NoteStarted(music_);
 }
 
 void Audio::StopMusic() {
@@ -261,6 +262,12 @@ void Audio::PlayEffect(std::string_view clip, float rate) {
     if (!file) return;
     if (mixer_ && !mixer_->PlayEffect(clip, *file, rate, effectVolume_, paused_)) return;
     TraceSound("effect", "play", clip, effectVolume_);
+    NoteStarted(clip);
+}
+
+void Audio::NoteStarted(std::string_view clip) {
+    if (started_.size() == kStartedKept) started_.pop_front();
+    started_.push_back({++startedCount_, std::string(clip)});
 }
 
 void Audio::StopEffects() {

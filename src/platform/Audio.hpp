@@ -1,6 +1,8 @@
 // The game-wide sound players: a looping music player and an effect player, each with a base volume,
 // and a global pause; every change goes to the trace, with or without a sound device.
 #pragma once
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,6 +52,16 @@ public:
     void Resume();
     bool paused() const { return paused_; }
 
+    // The music and effects started this run, numbered from 1 in order (play scripts check them). Only the
+    // newest kStartedKept are kept.
+    struct Started {
+        uint64_t number;
+        std::string clip;
+    };
+    static constexpr size_t kStartedKept = 256;
+    const std::deque<Started>& started() const { return started_; }
+    uint64_t startedCount() const { return startedCount_; }
+
 private:
     struct Mixer;
     struct Opening;
@@ -65,6 +77,7 @@ private:
     static void FinishClosing();
     // The file behind a clip, or null for a missing one (logged once per clip).
     const std::string* File(std::string_view clip);
+    void NoteStarted(std::string_view clip);
 
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<Opening> opening_;
@@ -74,4 +87,6 @@ private:
     float musicVolume_ = 1.0f;
     float effectVolume_ = 1.0f;
     bool paused_ = false;
+    std::deque<Started> started_;
+    uint64_t startedCount_ = 0;
 };

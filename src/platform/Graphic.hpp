@@ -12,6 +12,8 @@ class Graphic : public Component {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    // Whether the renderer puts anything on the screen for it (not fully transparent, something to show).
+    virtual bool Draws() const = 0;
     void Fields(FieldVisitor& f) override;
 };
 
@@ -24,6 +26,7 @@ public:
     const Image* sprite = nullptr;
     // Gives the object the sprite's native pixel size and pivot.
     void SetNativeSize();
+    bool Draws() const override { return color.a > 0; }
     void Fields(FieldVisitor& f) override;
 };
 
@@ -44,6 +47,7 @@ public:
     // rectangle's height (and, unwrapped, its width), so a long translation stays inside its box.
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
+    bool Draws() const override { return !text.empty() && color.a > 0; }
     void Fields(FieldVisitor& f) override;
 };
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/Audio.hpp"
 #include "platform/BackButton.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/Engine.hpp"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kDragFrames = 12;  // a drag moves the pointer over this many frames
 constexpr int kMostFrames = 1 << 30;  // "frames N" counts in an int
+constexpr float kPositionTolerance = 0.5f;  // expect-position's default, canvas units
+constexpr size_t kSoundsNamed = 8;  // an unmet expect-sound lists at most this many of the sounds it heard
 
 using Kind = ScriptCommand::Kind;
 
@@ -49,6 +52,9 @@ const std::map<std::string, Syntax, std::less<>>& Commands() {
         {"expect-text", {Kind::ExpectText, 2, 2, "expect-text NAME TEXT"}},
         {"expect-image", {Kind::ExpectImage, 2, 2, "expect-image NAME PATH|none"}},
         {"expect-pref", {Kind::ExpectPref, 2, 2, "expect-pref KEY INTEGER|none"}},
+        {"expect-sound", {Kind::ExpectSound, 1, 1, "expect-sound NAME"}},
+        {"expect-position", {Kind::ExpectPosition, 2, 3, "expect-position NAME X,Y [TOLERANCE]"}},
+        {"expect-visible", {Kind::ExpectVisible, 1, 1, "expect-visible NAME"}},
         {"screenshot", {Kind::Screenshot, 1, 1, "screenshot FILE"}},
         {"dump", {Kind::Dump, 1, 1, "dump FILE"}},
     };
@@ -93,6 +99,37 @@ GameObject* FindTarget(const Engine& engine, const std::string& name, bool activ
     GameObject* found = nullptr;
     for (GameObject* root : engine.roots()) FrontmostNamed(root, name, found);
     return found ? found : (activeOnly ? nullptr : engine.FindByName(name, true));
+}
+
+// Why a player would not see the object, or empty when it is drawn on the screen: it and its parents
+// active and not covered by a window in front, an image or text that draws, and its rectangle (with scale
+// and rotation) reaching onto the canvas.
+std::string WhyNotSeen(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent()) {
+        if (!p->activeSelf()) return p == &o ? "it is inactive" : "its parent " + p->name() + " is inactive";
+        if (p->covered()) return "a window in front covers it";
+    }
+    bool draws = false;
+    for (const auto& component : o.components()) {
+        if (!component->isActiveAndEnabled()) continue;
+        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) draws |= graphic->Draws();
+    }
+    if (!draws) return "it draws nothing (no image or text, or fully transparent)";
+    const Affine2 world = o.transform.WorldMatrix();
+    const Vec2 lo = o.transform.RectMin(), hi = o.transform.RectMax();
+    Vec2 min{1e30f, 1e30f}, max{-1e30f, -1e30f};
+    for (const Vec2 corner : {lo, hi, Vec2{lo.x, hi.y}, Vec2{hi.x, lo.y}}) {
+        const Vec2 p = world.Apply(corner);
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    const Vec2 half = kCanvasSize * 0.5f;
+    if (max.x - min.x <= 0 || max.y - min.y <= 0) return "it has no size on the screen";
+    if (max.x <= -half.x || min.x >= half.x || max.y <= -half.y || min.y >= half.y) {
+        const Vec2 c = o.transform.WorldCenter();
+        return "it is at (" + Coordinate(c.x) + ", " + Coordinate(c.y) + "), outside the screen";
+    }
+    return {};
 }
 
 nlohmann::json DumpObject(const GameObject& o) {
@@ -183,6 +220,11 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string f
             case Kind::ExpectActive:
                 if (a[1] != "true" && a[1] != "false") return fail("expect-active takes true or false, not \"" + a[1] + "\"");
                 break;
+            case Kind::ExpectPosition:
+                if (!Point(a[1])) return fail("expect-position takes a point X,Y, not \"" + a[1] + "\"");
+                if (a.size() == 3 && (!Number(a[2]) || *Number(a[2]) < 0))
+                    return fail("expect-position takes a tolerance of 0 or more, not \"" + a[2] + "\"");
+                break;
             case Kind::ExpectPref: {
                 int value = 0;
                 auto [end, ec] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), value);
@@ -232,6 +274,7 @@ PlayScript::Status PlayScript::Fail(const ScriptCommand& command, const std::str
 PlayScript::Status PlayScript::Step(Engine& engine, const ScreenshotFn& screenshot) {
     constexpr double kEpsilon = 1e-6;
     PointerInput& input = engine.input();
+    if (!heardUpTo_) heardUpTo_ = Audio::Get().startedCount();
     while (next_ < commands_.size()) {
         const ScriptCommand& c = commands_[next_];
         const auto& a = c.args;
@@ -364,6 +407,49 @@ PlayScript::Status PlayScript::Step(Engine& engine, const ScreenshotFn& screensh
                 const SettingsStore& store = SettingsStore::Current();
                 const std::string stored = store.HasKey(a[0]) ? std::to_string(store.GetInt(a[0])) : "none";
                 if (stored != a[1]) return Fail(c, "expected setting " + a[0] + " to be " + a[1] + ", it is " + stored);
+                ++next_;
+                continue;
+            }
+            case Kind::ExpectSound: {
+                const Audio& audio = Audio::Get();
+                std::vector<std::string> heard;
+                bool found = false;
+                for (const Audio::Started& s : audio.started()) {
+                    if (s.number <= *heardUpTo_) continue;
+                    if (s.clip == a[0]) {
+                        heardUpTo_ = s.number;
+                        found = true;
+                        break;
+                    }
+                    heard.push_back(s.clip);
+                }
+                if (!found) {
+                    std::string list;
+                    for (size_t i = 0; i < heard.size() && i < kSoundsNamed; ++i) list += (i ? ", " : "") + heard[i];
+                    if (heard.size() > kSoundsNamed) list += ", …";
+                    return Fail(c, "expected sound " + a[0] + " since the previous sound check, " +
+                                       (heard.empty() ? std::string("none started") : "it heard " + list));
+                }
+                ++next_;
+                continue;
+            }
+            case Kind::ExpectPosition: {
+                GameObject* o = FindTarget(engine, a[0], false);
+                if (!o) return Fail(c, "no object named \"" + a[0] + "\"");
+                const Vec2 want = *Point(a[1]);
+                const float tolerance = a.size() == 3 ? *Number(a[2]) : kPositionTolerance;
+                const Vec3 at = o->transform.localPosition;
+                if (std::abs(at.x - want.x) > tolerance || std::abs(at.y - want.y) > tolerance)
+                    return Fail(c, "expected " + a[0] + " at (" + Coordinate(want.x) + ", " + Coordinate(want.y) + "), it is at (" +
+                                       Coordinate(at.x) + ", " + Coordinate(at.y) + ")");
+                ++next_;
+                continue;
+            }
+            case Kind::ExpectVisible: {
+                GameObject* o = FindTarget(engine, a[0], false);
+                if (!o) return Fail(c, "no object named \"" + a[0] + "\"");
+                if (const std::string why = WhyNotSeen(*o); !why.empty())
+                    return Fail(c, "expected " + a[0] + " on the screen, but " + why);
                 ++next_;
                 continue;
             }

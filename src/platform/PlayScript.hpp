@@ -2,6 +2,7 @@
 // checking what it shows. A bad line or an unmet expectation ends the run naming file and line.
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,7 +14,8 @@
 class Engine;
 
 struct ScriptCommand {
-    enum class Kind { Tap, Drag, Back, Press, Move, Release, Wait, Frames, WaitScene, ExpectScene, ExpectActive, ExpectText, ExpectImage, ExpectPref, Screenshot, Dump };
+    enum class Kind { Tap, Drag, Back, Press, Move, Release, Wait, Frames, WaitScene, ExpectScene, ExpectActive, ExpectText, ExpectImage, ExpectPref,
+                      ExpectSound, ExpectPosition, ExpectVisible, Screenshot, Dump };
     Kind kind;
     int line = 0;
     std::vector<std::string> args;
@@ -48,5 +50,7 @@ private:
     double waitUntil_ = -1;
     int phase_ = 0;
     Vec2 from_, to_;
+    // The newest started sound an expect-sound has matched (or that had started when the script began).
+    std::optional<uint64_t> heardUpTo_;
     std::string error_;
 };

@@ -287,7 +287,7 @@ void Renderer::Impl::Prepare(SDL_Texture* texture) const {
 }
 
 void Renderer::Impl::DrawImage(const ImageComponent& image, const Affine2& world) {
-    if (image.color.a <= 0) return;
+    if (!image.Draws()) return;
     SDL_Texture* texture = nullptr;
     if (image.sprite && !(texture = TextureOf(*image.sprite))) return;
     const RectTransform& t = image.gameObject().transform;

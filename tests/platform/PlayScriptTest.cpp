@@ -1,10 +1,13 @@
 // Play scripts: parsing errors name the file and line; a tap by name reaches only what is on the screen.
 #include <gtest/gtest.h>
 
+#include "platform/Audio.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
+#include "platform/Log.hpp"
 #include "platform/PlayScript.hpp"
+#include "platform/RunState.hpp"
 
 TEST(PlayScriptTest, BadLinesNameFileAndLine) {
     struct Case {
@@ -25,6 +28,10 @@ TEST(PlayScriptTest, BadLinesNameFileAndLine) {
         {"expect-text Label", "s.txt:1: usage: expect-text NAME TEXT"},
         {"expect-pref CLEAR sixteen", "s.txt:1: expect-pref takes an integer or none, not \"sixteen\""},
         {"expect-image Item1", "s.txt:1: usage: expect-image NAME PATH|none"},
+        {"expect-sound", "s.txt:1: usage: expect-sound NAME"},
+        {"expect-position Boss 540", "s.txt:1: expect-position takes a point X,Y, not \"540\""},
+        {"expect-position Boss 5,5 -1", "s.txt:1: expect-position takes a tolerance of 0 or more, not \"-1\""},
+        {"expect-visible", "s.txt:1: usage: expect-visible NAME"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -114,6 +121,72 @@ TEST_F(ScreenReachTest, ScrolledIntoViewItIsTappedThroughTheEngine) {
     EXPECT_EQ(door->clicks, 1);
     EXPECT_EQ(lamp->clicks, 0) << "the cover in front takes the tap, as it would a player's";
     EXPECT_EQ(cover->clicks, 1);
+}
+
+// Expectations of what the player sees and hears say what they found instead.
+TEST_F(ScreenReachTest, SeeingAndHearingExpectationsSayWhatDiffered) {
+    view->transform.localPosition = {0, 0, 0};
+    GameObject* ghost = engine.CreateObject("Ghost");
+    ghost->AddComponent<ImageComponent>()->color.a = 0;
+    ghost->transform.sizeDelta = {100, 100};
+    GameObject* hidden = engine.CreateObject("Hidden", view);
+    hidden->transform.sizeDelta = {100, 100};
+    hidden->AddComponent<ImageComponent>();
+    view->SetActive(false);
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"expect-position View/Door 80,-40", ""},
+        {"expect-position View/Door 79.6,-40.4", ""},
+        {"expect-position View/Door 78,-40", "t.play:1: expected View/Door at (78, -40), it is at (80, -40)"},
+        {"expect-position View/Door 78,-40 2", ""},
+        {"expect-visible Lamp", ""},
+        {"expect-visible Cover", ""},
+        {"expect-visible Ghost", "t.play:1: expected Ghost on the screen, but it draws nothing (no image or text, or fully transparent)"},
+        {"expect-visible View/Hidden", "t.play:1: expected View/Hidden on the screen, but its parent View is inactive"},
+        {"expect-visible Nowhere", "t.play:1: no object named \"Nowhere\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Run(c.text), c.error) << c.text;
+    view->SetActive(true);
+    view->transform.localPosition = {720, 0, 0};
+    EXPECT_EQ(Run("expect-visible View/Door"), "t.play:1: expected View/Door on the screen, but it is at (800, -40), outside the screen");
+    view->transform.localPosition = {300, 0, 0};  // the door spans 330 … 430
+    EXPECT_EQ(Run("expect-visible View/Door"), "") << "half on the screen is seen";
+    cover->gameObject().SetCovered(true);
+    EXPECT_EQ(Run("expect-visible Cover"), "t.play:1: expected Cover on the screen, but a window in front covers it");
+}
+
+// A sound check hears what started since the previous one, in order: each clip once.
+TEST(PlayScriptSoundTest, EachCheckHearsWhatStartedSinceThePreviousOne) {
+    Log::SetQuiet(true);
+    RunState run;
+    Engine engine;
+    Audio& audio = Audio::Get();
+    audio.Open(true);
+    audio.PlayEffect("Sound/set");  // before the script: not heard by it
+    auto play = [&](const std::string& text) {
+        std::string error;
+        auto script = PlayScript::Parse(text, "t.play", &error);
+        EXPECT_TRUE(script) << error;
+        if (script->Step(engine, {}) == PlayScript::Status::Failed) return script->error();
+        audio.PlayMusic("Sound/BGM_normal");
+        audio.PlayEffect("Sound/s_OK");
+        audio.PlayEffect("Sound/set");
+        while (script->Step(engine, {}) == PlayScript::Status::Running) engine.Frame(1 / 60.f);
+        return script->error();
+    };
+    EXPECT_EQ(play("frames 1\nexpect-sound Sound/BGM_normal\nexpect-sound Sound/set\n"), "");
+    EXPECT_EQ(play("frames 1\nexpect-sound Sound/s_OK\nexpect-sound Sound/s_OK\n"),
+              "t.play:3: expected sound Sound/s_OK since the previous sound check, it heard Sound/set");
+    EXPECT_EQ(play("frames 1\nexpect-sound Sound/set\nexpect-sound Sound/s_OK\n"),
+              "t.play:3: expected sound Sound/s_OK since the previous sound check, none started")
+        << "the music already plays, so it does not start again";
+    EXPECT_EQ(play("expect-sound Sound/set\n"), "t.play:1: expected sound Sound/set since the previous sound check, none started")
+        << "nothing has started before the first frame";
+    audio.Close();
+    Log::SetQuiet(false);
 }
 
 }  // namespace
