@@ -107,7 +107,7 @@ TEST_P(FirstEndingTest, SendsEveryPartsEventInOrderThenLeadsToWork1) {
     if (std::string(c.reached) == "Opening") expected.push_back("PreOpening_Start");  // offered for the first time
     EXPECT_EQ(CutSceneEvents(), expected);
     EXPECT_NE(SaveFile().find(R"("_isSt30EndingWatch":true)"), std::string::npos);
-    const auto urls = Traced("url");
+    const auto urls = TraceLines("url");
     ASSERT_EQ(urls.size(), 1u);
     EXPECT_EQ(urls[0]["url"], GameManager::Instance()->GetGameData().androidReviewURL);
     if (c.work1 && !engine.HasScene(c.reached)) EXPECT_EQ(MissingScenesAsked(), (std::vector<std::string>{c.reached}));

@@ -282,7 +282,7 @@ TEST_F(ShellRun, RunsThatSkipTheTitleStartAtTheRoutesLevelAndCountItsStart) {
         ASSERT_EQ(RunPlay(local, "front_skip_title.play", "", 400), "");
         EXPECT_EQ(LevelManager::LevelNumber(), c.levelNumber);
         std::vector<std::string> starts;
-        for (const auto& line : Traced("event"))
+        for (const auto& line : TraceLines("event"))
             if (line["service"] == "counting" && line["name"] == "stage_start") starts.push_back(line["params"]["stage_level"]);
         EXPECT_EQ(starts, (std::vector<std::string>{c.stageLevel}));
         AnalyticsJournal::Close();
@@ -319,7 +319,7 @@ TEST_F(ShellRun, AgreementContinuationRoutesNowOrAfterAuthentication) {
         }
         EXPECT_EQ(LevelManager::LevelNumber(), 1);
         bool logged = false;
-        for (const auto& line : Traced("log")) logged |= line["text"] == std::string("Authentication: ") + authentication;
+        for (const auto& line : TraceLines("log")) logged |= line["text"] == std::string("Authentication: ") + authentication;
         EXPECT_TRUE(logged);
         LevelManager::LevelNumber() = -1;
         StaticOnlineParams::AuthenticationOnlineParams().SetDefaultValue("0");

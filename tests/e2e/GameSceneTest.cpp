@@ -38,6 +38,7 @@
 #include "widgets/RewardButtonAnimation.hpp"
 #include "shell/TempDataFolder.hpp"
 #include "e2e/TutorialsDone.hpp"
+#include "TraceLines.hpp"
 
 namespace MirvoEditor {
 namespace {
@@ -67,11 +68,6 @@ protected:
     GameObject* Find(const std::string& path) { return engine.Find(path); }
     const Image* Picture(const std::string& path) { return Find(path)->GetComponent<ImageComponent>()->sprite; }
     const Image* Art(const std::string& path) { return Resources::Get().LoadImage(path); }
-    bool Traced(const std::string& text) {
-        for (const std::string& line : Trace::Recorded())
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
     SaveData& Save() { return GameManager::Instance()->GetSaveData(); }
     std::string SaveFile() { return ReadFile(folder.path() / "SaveData").value_or(""); }
 };

@@ -29,6 +29,7 @@
 #include "shell/GameSetup.hpp"
 #include "shell/TempDataFolder.hpp"
 #include "e2e/TutorialsDone.hpp"
+#include "TraceLines.hpp"
 
 namespace MirvoEditor {
 namespace {
@@ -56,8 +57,7 @@ protected:
     float Alpha(int number) { return Button(number)->GetComponent<ImageComponent>()->color.a; }
     std::vector<std::string> Traced(const std::string& kind, const std::string& key) {
         std::vector<std::string> values;
-        for (const std::string& text : Trace::Recorded())
-            if (const auto line = nlohmann::json::parse(text); line["kind"] == kind) values.push_back(line[key].dump());
+        for (const auto& line : TraceLines(kind)) values.push_back(line[key].dump());
         return values;
     }
     std::string SaveFile() { return ReadFile(folder.path() / "SaveData").value_or(""); }

@@ -30,6 +30,7 @@
 #include "shell/StageSelectSelectManager.hpp"
 #include "shell/TempDataFolder.hpp"
 #include "work1/Work1Setup.hpp"
+#include "TraceLines.hpp"
 
 namespace MirvoEditor {
 
@@ -104,21 +105,15 @@ protected:
     // error, empty when it passed.
     std::string Play(const std::string& file, const std::string& part = "") { return RunPlay(engine, file, part, 3600); }
 
-    std::vector<nlohmann::json> Traced(const std::string& kind) const {
-        std::vector<nlohmann::json> lines;
-        for (const std::string& text : Trace::Recorded())
-            if (auto line = nlohmann::json::parse(text); line["kind"] == kind) lines.push_back(std::move(line));
-        return lines;
-    }
     std::vector<std::string> Scenes() const {
         std::vector<std::string> names;
-        for (const auto& line : Traced("scene")) names.push_back(line["name"]);
+        for (const auto& line : TraceLines("scene")) names.push_back(line["name"]);
         return names;
     }
     // Events of one service, by name, in order.
     std::vector<std::string> Events(const std::string& service) const {
         std::vector<std::string> names;
-        for (const auto& line : Traced("event"))
+        for (const auto& line : TraceLines("event"))
             if (line["service"] == service) names.push_back(line["name"]);
         return names;
     }
@@ -126,7 +121,7 @@ protected:
     std::vector<std::string> MissingScenesAsked() const {
         std::vector<std::string> names;
         const std::string marker = "scene \"";
-        for (const auto& line : Traced("log")) {
+        for (const auto& line : TraceLines("log")) {
             const std::string text = line["text"];
             if (text.rfind(marker, 0) != 0 || text.find("is not in this build") == std::string::npos) continue;
             names.push_back(text.substr(marker.size(), text.find('"', marker.size()) - marker.size()));

@@ -1,5 +1,5 @@
-// Stage 16 played headless to each of its endings by the play scripts beside this file, with the
-// progression events and the stored "CLEAR" checked afterwards.
+// Stage 16 beyond its endings (Work1EndingsTest plays those): a clear below the stored progress, and the
+// hint videos.
 #include <string>
 #include <vector>
 
@@ -10,40 +10,12 @@ namespace {
 
 class Stage16Test : public Work1StageRun {};
 
-struct Stage16Ending {
-    const char* play;
-    std::vector<std::string> events;
-};
-
-class Stage16EndingTest : public Stage16Test, public ::testing::WithParamInterface<Stage16Ending> {};
-
-TEST_P(Stage16EndingTest, PlaysToItsEnding) {
-    Start("Stage16");
-    EXPECT_EQ(Play(GetParam().play), "");
-    EXPECT_EQ(Progression(), GetParam().events);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Endings, Stage16EndingTest,
-    ::testing::Values(Stage16Ending{"stage16_clear.play", {"Start pre_stage16", "Complete pre_stage16"}},
-                      Stage16Ending{"stage16_same_sheep_twice.play", {"Start pre_stage16", "Complete pre_stage16"}},
-                      Stage16Ending{"stage16_out_locker.play", {"Start pre_stage16", "Fail pre_stage16"}},
-                      Stage16Ending{"stage16_out_one_sheep.play", {"Start pre_stage16", "Fail pre_stage16"}},
-                      // the skip counts as a clear and moves on to the next stage
-                      Stage16Ending{"stage16_out_boss.play",
-                             {"Start pre_stage16", "Fail pre_stage16", "Complete pre_stage16", "Start pre_stage17"}}),
-    [](const ::testing::TestParamInfo<Stage16Ending>& info) {
-        std::string name = info.param.play;
-        name = name.substr(8, name.size() - 13);  // "stage16_" … ".play"
-        return name;
-    });
-
 // A clear below the stored progress shows the panel and stores its keys, but raises nothing and reports
 // no completion.
 TEST_F(Stage16Test, ClearBelowTheStoredProgressSendsNoCompletion) {
     folder.store().SetInt("CLEAR", 20);
     Start("Stage16");
-    EXPECT_EQ(Play("stage16_same_sheep_twice.play"), "");
+    EXPECT_EQ(Play("stage16_clear_same_sheep_twice.play"), "");
     EXPECT_EQ(folder.store().GetInt("CLEAR"), 20);
     EXPECT_EQ(Progression(), (std::vector<std::string>{"Start pre_stage16"}));
 }

@@ -1,5 +1,5 @@
-// Work 1 stages played headless to each of their endings by the play scripts beside this file (the script
-// checks the pictures, the result panel and the stored keys), with the progression events checked after.
+// Work 1 stages beyond their ending plays (Work1EndingsTest plays those): clears below the stored progress,
+// stage 1's guide, stage 3's jumps and stage 11's band, watched frame by frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,46 +11,7 @@
 
 namespace {
 
-struct PlayedEnding {
-    const char* play;    // "stageN_….play"
-    bool cleared;        // a clear reports "Complete", an out "Fail"
-};
-
 std::string SceneOf(const std::string& play) { return "Stage" + play.substr(5, play.find('_') - 5); }
-
-class StageEndingTest : public Work1StageRun, public ::testing::WithParamInterface<PlayedEnding> {};
-
-TEST_P(StageEndingTest, PlaysToItsEnding) {
-    const std::string scene = SceneOf(GetParam().play);
-    const std::string name = "pre_stage" + scene.substr(5);
-    Start(scene);
-    EXPECT_EQ(Play(GetParam().play), "");
-    EXPECT_EQ(Progression(), (std::vector<std::string>{"Start " + name, (GetParam().cleared ? "Complete " : "Fail ") + name}));
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, StageEndingTest,
-                         ::testing::Values(PlayedEnding{"stage1_clear.play", true},
-                                           PlayedEnding{"stage2_clear.play", true},
-                                           PlayedEnding{"stage2_out_bench.play", false},
-                                           PlayedEnding{"stage3_clear.play", true},
-                                           PlayedEnding{"stage3_out_ball.play", false},
-                                           PlayedEnding{"stage4_clear.play", true},
-                                           PlayedEnding{"stage4_out_door.play", false},
-                                           PlayedEnding{"stage4_out_curtain.play", false},
-                                           PlayedEnding{"stage5_clear.play", true},
-                                           PlayedEnding{"stage5_out_statue.play", false},
-                                           PlayedEnding{"stage6_clear.play", true},
-                                           PlayedEnding{"stage6_out_table.play", false},
-                                           PlayedEnding{"stage7_clear.play", true},
-                                           PlayedEnding{"stage7_out_mens_room.play", false},
-                                           PlayedEnding{"stage7_out_ladies_room.play", false},
-                                           PlayedEnding{"stage8_clear.play", true},
-                                           PlayedEnding{"stage8_out_eventpoint.play", false},
-                                           PlayedEnding{"stage8_out_gun.play", false}),
-                         [](const ::testing::TestParamInfo<PlayedEnding>& info) {
-                             const std::string play = info.param.play;
-                             return play.substr(0, play.size() - 5);
-                         });
 
 // A clear below the stored progress shows the panel and stores its pictures (the play's part "play"), but
 // leaves "CLEAR" where it was and reports no completion.
@@ -109,10 +70,33 @@ TEST_F(Work1StageRun, Stage3BossJumpsThreeTimesWithTheCrowdsThreeCheers) {
     EXPECT_EQ(jumps, 3);
     EXPECT_GT(highest - ground, 500) << "each jump is 35 steps of 18 up";
     EXPECT_NEAR(last, ground, 18 * 2) << "he lands where he took off, give or take a step each way";
-    int cheers = 0;
-    for (const std::string& line : Trace::Recorded())
-        if (line.find(R"("clip":"Sound/joy")") != std::string::npos) ++cheers;
-    EXPECT_EQ(cheers, 3);
+    EXPECT_EQ(TraceCount(R"("clip":"Sound/joy")"), 3);
+}
+
+// Stage 11's band: the fan runs in, then swings to and fro facing the way he goes until the worker is out;
+// the band's music gives way to the usual one at the clear, and the fan stands still from then on.
+TEST_F(Work1StageRun, Stage11BandsFanSwingsUntilTheWorkerIsOut) {
+    Start("Stage11");
+    ASSERT_EQ(Play("stage11_clear.play", "band"), "");
+    GameObject* fan = engine.FindByName("ota2");
+    ASSERT_NE(fan, nullptr);
+    int turns = 0;
+    float facing = fan->transform.localScale.x;
+    float leftmost = fan->transform.localPosition.x, rightmost = -1e9f;  // of the swing, once he turned
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        engine.Frame(1 / 60.f);
+        if (fan->transform.localScale.x != facing) ++turns;
+        facing = fan->transform.localScale.x;
+        leftmost = std::min(leftmost, fan->transform.localPosition.x);
+        if (turns > 0) rightmost = std::max(rightmost, fan->transform.localPosition.x);
+    }
+    EXPECT_GE(turns, 4) << "he turns at each end of his swing";
+    EXPECT_NEAR(rightmost - leftmost, 17 * 12, 1) << "he swings 17 steps of 12 each way";
+    const Vec3 stopped = fan->transform.localPosition;
+    ASSERT_EQ(Play("stage11_clear.play", "end"), "");
+    for (int frame = 0; frame < 60; ++frame) engine.Frame(1 / 60.f);
+    EXPECT_EQ(fan->transform.localPosition.x, stopped.x) << "the clear stops him";
+    EXPECT_EQ(MusicPlayed(), (std::vector<std::string>{"Sound/BGM_normal", "Sound/BGM_no", "Sound/BGM_normal"}));
 }
 
 }  // namespace

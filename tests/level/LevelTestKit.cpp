@@ -234,15 +234,6 @@ ItemObject* LevelFixture::FindItem(std::string_view name) const {
     return nullptr;
 }
 
-std::vector<nlohmann::json> LevelFixture::TraceLines(std::string_view kind) const {
-    std::vector<nlohmann::json> lines;
-    for (const std::string& text : Trace::Recorded()) {
-        nlohmann::json line = nlohmann::json::parse(text);
-        if (line["kind"] == kind) lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
 std::vector<std::string> LevelFixture::Logs() const {
     std::vector<std::string> logs;
     for (const auto& line : TraceLines("log")) logs.push_back(line["text"].get<std::string>());

@@ -16,6 +16,7 @@
 #include "platform/Engine.hpp"
 #include "platform/RunState.hpp"
 #include "platform/SettingsStore.hpp"
+#include "TraceLines.hpp"
 
 class GameObject;
 class Image;
@@ -69,7 +70,6 @@ protected:
     StageObject* FindObject(std::string_view name) const;
     ItemObject* FindItem(std::string_view name) const;
 
-    std::vector<nlohmann::json> TraceLines(std::string_view kind) const;
     std::vector<std::string> Logs() const;
     bool Logged(std::string_view text) const;
     // Whether the log holds a line containing `part`.

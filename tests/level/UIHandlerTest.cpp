@@ -20,6 +20,7 @@
 #include "widgets/SoundButton.hpp"
 #include "shell/TempDataFolder.hpp"
 #include "FrameStep.hpp"
+#include "TraceLines.hpp"
 
 namespace MirvoEditor {
 namespace {
@@ -65,11 +66,6 @@ protected:
     }
     void Run(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += kFrame) engine.Frame(kFrame);
-    }
-    bool Logged(std::string_view text) const {
-        for (const std::string& line : Trace::Recorded())
-            if (line.find(text) != std::string::npos) return true;
-        return false;
     }
     const Image* A = Resources::Get().LoadImage("Work2/Item/coffee");
     const Image* B = Resources::Get().LoadImage("Work2/Item/coat");
@@ -169,7 +165,7 @@ TEST_F(UIHandlerTest, StageScrollsToTheViewOfItsDirection) {
         EXPECT_EQ(ended, 1);
         EXPECT_FLOAT_EQ(stage->transform.localPosition.x, c.x);
         EXPECT_FLOAT_EQ(stage->transform.localPosition.y, 90) << "only x moves";
-        EXPECT_EQ(Logged("意図しない文字列" + c.direction + "が画面移動ボタンに登録されています"), c.message);
+        EXPECT_EQ(Traced("意図しない文字列" + c.direction + "が画面移動ボタンに登録されています"), c.message);
     }
 }
 

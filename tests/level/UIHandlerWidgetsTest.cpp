@@ -22,6 +22,7 @@
 #include "shell/TempDataFolder.hpp"
 #include "platform/RunState.hpp"
 #include "FrameStep.hpp"
+#include "TraceLines.hpp"
 
 namespace MirvoEditor {
 namespace {
@@ -39,11 +40,6 @@ protected:
     }
     void Run(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += kFrame) engine.Frame(kFrame);
-    }
-    int Traced(std::string_view text) const {
-        int count = 0;
-        for (const std::string& line : Trace::Recorded()) count += line.find(text) != std::string::npos;
-        return count;
     }
     RunState run;  // a new run: clock, device, the publisher's values
     TempDataFolder folder;
@@ -106,7 +102,7 @@ TEST_F(WidgetsTest, SoundButtonPlaysItsClipThenRunsItsCalls) {
     button->onClick = {show};
     button->OnPointerClick({});
     EXPECT_TRUE(panel->activeSelf());
-    EXPECT_EQ(Traced(R"("player":"effect","action":"play","clip":"Sound/set")"), 1);
+    EXPECT_EQ(TraceCount(R"("player":"effect","action":"play","clip":"Sound/set")"), 1);
 }
 
 TEST_F(WidgetsTest, NetworkWatcherShowsTheOverlayWhileOfflineAndReportsOneReconnect) {
@@ -131,7 +127,7 @@ TEST_F(WidgetsTest, NetworkWatcherShowsTheOverlayWhileOfflineAndReportsOneReconn
         engine.Frame(kFrame);
         EXPECT_FALSE(panel->activeSelf());
     }
-    EXPECT_EQ(Traced("Recconect"), 1) << "sent once per run";
+    EXPECT_EQ(TraceCount("Recconect"), 1) << "sent once per run";
     EXPECT_TRUE(engine.LoadSceneNow("Sample"));
     EXPECT_EQ(engine.FindByName("Watcher"), watcher) << "one watcher for the whole run";
     AnalyticsJournal::Close();

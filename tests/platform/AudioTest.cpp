@@ -13,6 +13,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/Trace.hpp"
+#include "TraceLines.hpp"
 
 namespace {
 
@@ -42,24 +43,18 @@ protected:
     // Sound lines in short form: "player action [clip] volume".
     static Lines Sounds() {
         Lines out;
-        for (const auto& text : Trace::Recorded()) {
-            auto line = nlohmann::json::parse(text);
-            if (line["kind"] != "sound") continue;
-            std::string s = line["player"].get<std::string>() + " " + line["action"].get<std::string>();
-            if (line.contains("clip")) s += " " + line["clip"].get<std::string>();
-            std::ostringstream volume;
-            volume << line["volume"].get<double>();
-            s += " " + volume.str();
-            out.push_back(s);
+        for (const auto& line : TraceLines("sound")) {
+            std::ostringstream s;
+            s << line["player"].get<std::string>() << ' ' << line["action"].get<std::string>();
+            if (line.contains("clip")) s << ' ' << line["clip"].get<std::string>();
+            s << ' ' << line["volume"].get<double>();
+            out.push_back(s.str());
         }
         return out;
     }
     static Lines Logs() {
         Lines out;
-        for (const auto& text : Trace::Recorded()) {
-            auto line = nlohmann::json::parse(text);
-            if (line["kind"] == "log") out.push_back(line["level"].get<std::string>() + ": " + line["text"].get<std::string>());
-        }
+        for (const auto& line : TraceLines("log")) out.push_back(line["level"].get<std::string>() + ": " + line["text"].get<std::string>());
         return out;
     }
 
@@ -181,10 +176,7 @@ TEST(AudioDeviceTest, ADeviceThatCannotOpenLeavesTheRunSilent) {
     EXPECT_FALSE(audio.WaitForDevice());
     EXPECT_FALSE(audio.musicSounding());
     EXPECT_EQ(audio.currentMusic(), "Sound/BGM_normal");
-    int errors = 0;
-    for (const auto& text : Trace::Recorded())
-        if (text.find("no sound device") != std::string::npos) ++errors;
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(TraceCount("no sound device"), 1);
     audio.Close();
     Trace::StopRecording();
     unsetenv("SDL_AUDIODRIVER");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Trace.hpp"
+#include "TraceLines.hpp"
 
 namespace fs = std::filesystem;
 
@@ -56,10 +57,7 @@ protected:
 
     static std::vector<std::string> TracedPaths() {
         std::vector<std::string> paths;
-        for (const std::string& line : Trace::Recorded()) {
-            const auto json = nlohmann::json::parse(line);
-            if (json["kind"] == "file") paths.push_back(json["path"]);
-        }
+        for (const auto& line : TraceLines("file")) paths.push_back(line["path"]);
         return paths;
     }
 

@@ -18,6 +18,7 @@
 #include "platform/DataFolder.hpp"
 #include "platform/Log.hpp"
 #include "platform/Trace.hpp"
+#include "TraceLines.hpp"
 
 namespace fs = std::filesystem;
 
@@ -41,9 +42,7 @@ protected:
     // Recorded trace lines of one kind, without their time stamps.
     static std::vector<nlohmann::json> Traced(std::string_view kind) {
         std::vector<nlohmann::json> lines;
-        for (const std::string& text : Trace::Recorded()) {
-            auto line = nlohmann::json::parse(text);
-            if (line["kind"] != kind) continue;
+        for (auto line : TraceLines(kind)) {
             line.erase("t");
             line.erase("frame");
             lines.push_back(std::move(line));

@@ -92,15 +92,6 @@ void PublisherFixture::Frames(int count) {
     for (int i = 0; i < count; ++i) engine.Frame(1 / 60.f);
 }
 
-std::vector<nlohmann::json> PublisherFixture::TraceLines(std::string_view kind) const {
-    std::vector<nlohmann::json> lines;
-    for (const std::string& text : Trace::Recorded()) {
-        nlohmann::json line = nlohmann::json::parse(text);
-        if (line["kind"] == kind) lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
 std::vector<std::string> PublisherFixture::Logs() const {
     std::vector<std::string> logs;
     for (const auto& line : TraceLines("log")) logs.push_back(line["text"].get<std::string>());

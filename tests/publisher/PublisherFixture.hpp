@@ -15,6 +15,7 @@
 #include "platform/Engine.hpp"
 #include "platform/RunState.hpp"
 #include "platform/SettingsStore.hpp"
+#include "TraceLines.hpp"
 #include "publisher/NorvikNativeSdk.hpp"
 #include "publisher/VashelUtils.hpp"
 
@@ -44,7 +45,6 @@ protected:
     void Frames(int count);
 
     // What the recorded trace shows.
-    std::vector<nlohmann::json> TraceLines(std::string_view kind) const;
     std::vector<std::string> Logs() const;
     bool Logged(std::string_view text) const;
     // "service:name" of every analytics event, in order.

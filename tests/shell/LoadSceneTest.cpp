@@ -25,6 +25,7 @@
 #include "shell/GameSetup.hpp"
 #include "shell/SceneManager.hpp"
 #include "FrameStep.hpp"
+#include "TraceLines.hpp"
 
 namespace MirvoEditor {
 namespace {
@@ -72,11 +73,8 @@ protected:
     const LocalizeResource& Bundle() const { return *GameManager::Instance()->GetLocalizeResource(); }
     int EffectsPlayed(const std::string& clip) const {
         int count = 0;
-        for (const std::string& text : Trace::Recorded()) {
-            const auto line = nlohmann::json::parse(text);
-            count += line["kind"] == "sound" && line["player"] == "effect" && line["action"] == "play" &&
-                     line["clip"] == clip;
-        }
+        for (const auto& line : TraceLines("sound"))
+            count += line["player"] == "effect" && line["action"] == "play" && line["clip"] == clip;
         return count;
     }
 
@@ -131,10 +129,7 @@ TEST_F(LoadSceneTest, PlaysItsSoundOnceAndLoadsTheNextSceneAfterTheLoadTime) {
 TEST_F(LoadSceneTest, ALevelNumberOutsideTheListShowsNoNumberButStillLoadsOn) {
     Open(3, 7);
     EXPECT_EQ(manager->stageNumber->text, "");
-    bool told = false;
-    for (const std::string& line : Trace::Recorded())
-        told |= line.find("LoadSceneManager: LevelNumber 7 is not an index of the 3 levels") != std::string::npos;
-    EXPECT_TRUE(told);
+    EXPECT_TRUE(Traced("LoadSceneManager: LevelNumber 7 is not an index of the 3 levels"));
     for (int i = 0; i < 70; ++i) engine.Frame(kFrame);
     EXPECT_EQ(engine.activeSceneName(), "Select");
 }

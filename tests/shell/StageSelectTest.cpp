@@ -31,6 +31,7 @@
 #include "shell/SceneManager.hpp"
 #include "shell/StageSelectButton.hpp"
 #include "FrameStep.hpp"
+#include "TraceLines.hpp"
 
 namespace MirvoEditor {
 namespace {
@@ -142,9 +143,7 @@ protected:
             return engine.activeSceneName();
         }
         const std::string marker = "scene \"";
-        for (const std::string& text : Trace::Recorded()) {
-            const auto line = nlohmann::json::parse(text);
-            if (line["kind"] != "log") continue;
+        for (const auto& line : TraceLines("log")) {
             const std::string said = line["text"];
             if (const size_t at = said.find(marker); at != std::string::npos) {
                 const size_t from = at + marker.size();
@@ -152,11 +151,6 @@ protected:
             }
         }
         return {};
-    }
-    bool Logged(const std::string& part) const {
-        for (const std::string& line : Trace::Recorded())
-            if (line.find(part) != std::string::npos) return true;
-        return false;
     }
     std::string SaveFile() const {
         std::ifstream in(folder.path() / "SaveData");
@@ -368,8 +362,7 @@ TEST_F(StageSelectTest, LinkButtonsOpenThePublisherPages) {
         Trace::StartRecording();
         link.tap(*manager);
         std::vector<std::string> opened;
-        for (const std::string& text : Trace::Recorded())
-            if (const auto line = nlohmann::json::parse(text); line["kind"] == "url") opened.push_back(line["url"]);
+        for (const auto& line : TraceLines("url")) opened.push_back(line["url"]);
         EXPECT_EQ(opened, std::vector<std::string>{link.url});
     }
 }
@@ -384,7 +377,7 @@ TEST_F(StageSelectTest, LevelWithoutThumbnailGetsAPlainButtonAndAnError) {
     Open(2, 0, -1, true, "");
     ASSERT_NE(Button(1), nullptr);
     EXPECT_EQ(Button(1)->GetComponent<ImageComponent>()->sprite, nullptr);
-    EXPECT_TRUE(Logged("level 2 (_stageNumber 2) has no _stageSelectImage"));
+    EXPECT_TRUE(Traced("level 2 (_stageNumber 2) has no _stageSelectImage"));
     Tap(0);
     EXPECT_EQ(LevelManager::LevelNumber(), 0) << "still playable";
 }

@@ -15,6 +15,7 @@
 #include "shell/GameSetup.hpp"
 #include "work1/Work1Setup.hpp"
 #include "work1/AudioManager.hpp"
+#include "TraceLines.hpp"
 
 namespace {
 
@@ -29,11 +30,6 @@ protected:
     void TearDown() override {
         Trace::StopRecording();
         Audio::Get().Close();
-    }
-    int Count(const std::string& text) const {
-        const auto& lines = Trace::Recorded();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                              [&](const std::string& l) { return l.find(text) != std::string::npos; }));
     }
     RunState run;  // a fresh run: clock, device, settings, every run-wide value
     Engine engine;
@@ -62,14 +58,14 @@ TEST_F(AudioManagerTest, TracksByNameWithoutASecondCopyAndEffectsSilencedByPause
     sound->ChangeBGM("normal");
     sound->ChangeBGM("normal");
     sound->ChangeBGM("dance");  // not a track: the music goes on
-    EXPECT_EQ(Count(R"("action":"play","clip":"Sound/BGM_normal")"), 1);
+    EXPECT_EQ(TraceCount(R"("action":"play","clip":"Sound/BGM_normal")"), 1);
     EXPECT_EQ(Audio::Get().currentMusic(), "Sound/BGM_normal");
 
     sound->SoundSE("locker");
-    EXPECT_EQ(Count(R"("clip":"Sound/locker")"), 1);
+    EXPECT_EQ(TraceCount(R"("clip":"Sound/locker")"), 1);
     sound->pause = true;
     sound->SoundSE("locker");
-    EXPECT_EQ(Count(R"("clip":"Sound/locker")"), 1) << "paused effects stay silent";
+    EXPECT_EQ(TraceCount(R"("clip":"Sound/locker")"), 1) << "paused effects stay silent";
     sound->ChangeBGM("no");
     EXPECT_EQ(Audio::Get().currentMusic(), "Sound/BGM_no") << "music changes do not look at pause";
 }

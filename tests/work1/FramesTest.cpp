@@ -25,6 +25,7 @@
 #include "work1/RequestReview.hpp"
 #include "shell/TitleAnimationManager.hpp"
 #include "work1/Work1Setup.hpp"
+#include "TraceLines.hpp"
 
 namespace {
 
@@ -53,11 +54,6 @@ protected:
     void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Frame(1 / 60.f);
     }
-    int Traced(const std::string& text) const {
-        int n = 0;
-        for (const std::string& line : Trace::Recorded()) n += line.find(text) != std::string::npos;
-        return n;
-    }
     static SettingsStore& Store() { return SettingsStore::Current(); }
 
     RunState run;
@@ -70,7 +66,7 @@ TEST_F(FramesTest, FirstOpeningShowsTheButtonOnlyAfterTheBossLeftAndLeadsToStage
     GameObject* button = engine.Find("Canvas/ReturnBtn");
     auto* opening = engine.Find("OpeningManager")->GetComponent<OpeningManager>();
     EXPECT_EQ(Store().GetInt("FirstOpen", 0), 1);
-    EXPECT_EQ(Traced("PreOpening_Start"), 1);
+    EXPECT_EQ(TraceCount("PreOpening_Start"), 1);
     // The walk (100 steps, 2 s), the two sequences (4.8 s and 5.5 s), then the boss's 50 steps (1 s).
     Seconds(12.8f);
     EXPECT_FALSE(button->activeSelf());
@@ -78,10 +74,10 @@ TEST_F(FramesTest, FirstOpeningShowsTheButtonOnlyAfterTheBossLeftAndLeadsToStage
     Seconds(1.5f);
     EXPECT_FALSE(opening->bossAway);
     EXPECT_TRUE(button->activeSelf());
-    EXPECT_EQ(Traced("PreOpening_Anim1End"), 1);
-    EXPECT_EQ(Traced("PreOpening_Anim2End"), 1);
+    EXPECT_EQ(TraceCount("PreOpening_Anim1End"), 1);
+    EXPECT_EQ(TraceCount("PreOpening_Anim2End"), 1);
     opening->TapReturnBtn();
-    EXPECT_EQ(Traced("PreOpening_TapNext"), 1);
+    EXPECT_EQ(TraceCount("PreOpening_TapNext"), 1);
 }
 
 TEST_F(FramesTest, LaterOpeningShowsTheButtonAtOnceAndLeadsToTheStageSelect) {
@@ -89,12 +85,12 @@ TEST_F(FramesTest, LaterOpeningShowsTheButtonAtOnceAndLeadsToTheStageSelect) {
     Load("Opening");
     EXPECT_TRUE(engine.Find("Canvas/ReturnBtn")->activeSelf());
     Seconds(15);
-    EXPECT_EQ(Traced("PreOpening_Start"), 0);
-    EXPECT_EQ(Traced("PreOpening_Anim2End"), 1);
+    EXPECT_EQ(TraceCount("PreOpening_Start"), 0);
+    EXPECT_EQ(TraceCount("PreOpening_Anim2End"), 1);
     engine.Find("OpeningManager")->GetComponent<OpeningManager>()->TapReturnBtn();
     engine.Frame(1 / 60.f);
     EXPECT_EQ(engine.activeSceneName(), "StageSelect");
-    EXPECT_EQ(Traced("PreOpening_TapNext"), 0);
+    EXPECT_EQ(TraceCount("PreOpening_TapNext"), 0);
 }
 
 TEST_F(FramesTest, EndingStripsStayOneWidthApartAndTheButtonComesAfterTheBossLine) {
@@ -126,14 +122,14 @@ TEST_F(FramesTest, ToBeContinuedCompletesWorkOneOnlyOnce) {
         SCOPED_TRACE(c.clear);
         Store().DeleteAll();
         Store().SetInt("CLEAR", c.clear);
-        const int before = Traced("pre_stage24");
+        const int before = TraceCount("pre_stage24");
         Load("End");
         engine.Find("EndingManager")->GetComponent<EndingManager>()->TapToBeBtn();
         EXPECT_EQ(Store().GetInt("CLEAR", 0), c.clearAfter);
         EXPECT_EQ(Store().GetInt("ITEM_NEW", -1), c.itemNew);
         EXPECT_EQ(Store().GetInt("ITEM26", 0), 1);
         engine.Frame(1 / 60.f);
-        EXPECT_EQ(Traced("pre_stage24") - before, c.completes);
+        EXPECT_EQ(TraceCount("pre_stage24") - before, c.completes);
         EXPECT_EQ(engine.activeSceneName(), "StageSelect");
     }
 }

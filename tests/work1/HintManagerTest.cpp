@@ -22,6 +22,7 @@
 #include "work1/HintManager.hpp"
 #include "work1/SemicolonTable.hpp"
 #include "work1/StageNoManager.hpp"
+#include "TraceLines.hpp"
 
 namespace {
 
@@ -71,11 +72,6 @@ protected:
         hints->Init();
         return *hints;
     }
-    int Count(const std::string& text) const {
-        int n = 0;
-        for (const std::string& line : Trace::Recorded()) n += line.find(text) != std::string::npos;
-        return n;
-    }
 
     RunState run;  // a fresh run: clock, device, settings, every run-wide value
     TempDataFolder folder;
@@ -121,11 +117,11 @@ TEST_F(HintManagerTest, EachRevealIsStoredAndReportedAgain) {
     EXPECT_TRUE(hints.answerText->text.empty()) << "the answer waits for its own reveal";
     EXPECT_EQ(folder.store().GetInt("VIEW_HINT16"), 1);
     EXPECT_FALSE(folder.store().HasKey("VIEW_ANSWER16"));
-    EXPECT_EQ(Count(R"("name":"ViewHint:Stage16")"), 2);
+    EXPECT_EQ(TraceCount(R"("name":"ViewHint:Stage16")"), 2);
     hints.ReturnReward(2);
     engine.Frame(1 / 60.f);
     EXPECT_EQ(folder.store().GetInt("VIEW_ANSWER16"), 1);
-    EXPECT_EQ(Count(R"("name":"ViewAnswer:Stage16")"), 1);
+    EXPECT_EQ(TraceCount(R"("name":"ViewAnswer:Stage16")"), 1);
     EXPECT_FALSE(hints.answerText->text.empty());
 }
 

@@ -27,6 +27,7 @@
 #include "work1/DragItemCont.hpp"
 #include "work1/ItemlistManager.hpp"
 #include "work1/UIManager.hpp"
+#include "TraceLines.hpp"
 
 namespace {
 
@@ -62,11 +63,6 @@ protected:
     void PickUp(const std::string& item) {
         ui->OpenDialog(item);
         ui->TapOKbtn();
-    }
-    bool Traced(const std::string& text) const {
-        for (const std::string& line : Trace::Recorded())
-            if (line.find(text) != std::string::npos) return true;
-        return false;
     }
 
     RunState run;  // a fresh run: clock, device, settings, every run-wide value

@@ -18,6 +18,7 @@
 #include "shell/TempDataFolder.hpp"
 #include "work1/AudioManager.hpp"
 #include "work1/StageScript.hpp"
+#include "TraceLines.hpp"
 
 namespace {
 
@@ -88,17 +89,9 @@ protected:
     }
     std::vector<std::string> Progression() const {
         std::vector<std::string> events;
-        for (const std::string& line : Trace::Recorded()) {
-            if (line.find(R"("service":"progression")") == std::string::npos) continue;
-            const auto status = line.find(R"("status":")") + 10;
-            events.push_back(line.substr(status, line.find('"', status) - status));
-        }
+        for (const auto& line : TraceLines("event"))
+            if (line["service"] == "progression") events.push_back(line["status"]);
         return events;
-    }
-    bool Traced(const std::string& text) const {
-        for (const std::string& line : Trace::Recorded())
-            if (line.find(text) != std::string::npos) return true;
-        return false;
     }
 
     RunState run;  // a fresh run: clock, device, settings, every run-wide value
