@@ -142,18 +142,22 @@ public:
         Log::Info(std::string("window ") + std::to_string(width) + "x" + std::to_string(height) + " on " + (driver ? driver : "?") +
                   ", SDL renderer " + (info.name ? info.name : "?") + (vsync ? " with vsync" : " without vsync"));
         p->UpdateScreenSize();
+        WatchForWindowGone(p->window_);
         return p;
     }
     ~WindowPresenter() override {
         overlay_.reset();
         DestroyRenderer();
         if (window_) SDL_DestroyWindow(window_);
+        SettleWindowGone();
         if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     bool PumpEvents(Engine& engine) override {
         // Development runs get the debug console once the game has switched it on.
         if (DebugConsole::enabled() && !overlay_) overlay_ = std::make_unique<DebugOverlay>(window_, target_);
+        // A window destroyed from outside ends the run like a close.
+        if (WindowGone()) return false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (overlay_ && overlay_->ProcessEvent(e)) {

@@ -1,4 +1,5 @@
-// On X11 a window manager announces itself on the root window (_NET_SUPPORTING_WM_CHECK).
+// On X11 a window manager announces itself on the root window (_NET_SUPPORTING_WM_CHECK); a window destroyed
+// by another program shows as errors about it on the next requests.
 #include "platform/WindowManagerProbe.hpp"
 
 #include <SDL.h>
@@ -24,5 +25,53 @@ bool HasWindowManager(SDL_Window* window) {
 #else
     (void)window;
     return true;
+#endif
+}
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+namespace {
+Display* watchedDisplay = nullptr;
+unsigned long watchedWindow = 0;
+bool windowGone = false;
+XErrorHandler previousHandler = nullptr;
+
+int OnXError(Display* display, XErrorEvent* error) {
+    const bool aboutAWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
+    // Once it is gone, the requests that still name it (the renderer's, its own destruction) fail too.
+    if (aboutAWindow && (error->resourceid == watchedWindow || windowGone)) {
+        windowGone = true;
+        return 0;
+    }
+    return previousHandler ? previousHandler(display, error) : 0;
+}
+}  // namespace
+#endif
+
+void WatchForWindowGone(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    watchedDisplay = info.info.x11.display;
+    watchedWindow = info.info.x11.window;
+    windowGone = false;
+    XErrorHandler previous = XSetErrorHandler(OnXError);
+    if (previous != OnXError) previousHandler = previous;
+#else
+    (void)window;
+#endif
+}
+
+bool WindowGone() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    return windowGone;
+#else
+    return false;
+#endif
+}
+
+void SettleWindowGone() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (windowGone && watchedDisplay) XSync(watchedDisplay, False);
 #endif
 }

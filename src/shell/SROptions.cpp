@@ -2,6 +2,7 @@
 #include "shell/SROptions.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/DebugConsole.hpp"
@@ -16,12 +17,6 @@
 namespace {
 
 constexpr std::string_view kWork1Progress = "CLEAR";
-
-SDKManagement::AdManager* LoadedAdManager() {
-    SDKManagement::AdManager* manager = SDKManagement::AdManager::Instance().get();
-    if (!manager) Log::Error("SROptions.NoAds_Work1: no AdManager in the loaded scenes");
-    return manager;
-}
 
 DebugOption IntOption(std::string category, std::string name, int sort, int min, int max, std::function<int()> get,
                       std::function<void(int)> set) {
@@ -60,6 +55,14 @@ DebugOption Action(std::string category, std::string name, int sort, std::functi
 }
 
 }  // namespace
+
+SDKManagement::AdManager* SROptions::LoadedAdManager() const {
+    SDKManagement::AdManager* manager = SDKManagement::AdManager::Instance().get();
+    if (!manager && !std::exchange(adManagerMissingLogged_, true))
+        Log::Error("SROptions.NoAds_Work1: no AdManager in the loaded scenes");
+    if (manager) adManagerMissingLogged_ = false;
+    return manager;
+}
 
 int SROptions::ClearStage_Work1() const { return SettingsStore::Current().GetInt(kWork1Progress); }
 void SROptions::ClearStage_Work1(int value) { SettingsStore::Current().SetInt(kWork1Progress, value); }

@@ -7,6 +7,10 @@
 #include "level/LocalizeTarget.hpp"
 #include "platform/RunState.hpp"
 
+namespace SDKManagement {
+class AdManager;
+}
+
 class SROptions {
 public:
     static constexpr std::string_view GeneralCategory = "Mirvo1";
@@ -20,7 +24,7 @@ public:
     int ClearStage_Work1() const;
     void ClearStage_Work1(int value);
     // The second stack's AdManager's advertising switch; without one it reads false and sets nothing,
-    // with an error in the log.
+    // with an error in the log once until one is there again (the console reads it every frame).
     bool NoAds_Work1() const;
     void NoAds_Work1(bool value);
 
@@ -39,4 +43,8 @@ public:
 
     // Clears the save file and the whole settings store, then starts again at the first scene.
     void ResetGame();
+
+private:
+    SDKManagement::AdManager* LoadedAdManager() const;
+    mutable bool adManagerMissingLogged_ = false;
 };

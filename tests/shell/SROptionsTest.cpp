@@ -10,6 +10,7 @@
 #include "platform/Log.hpp"
 #include "platform/RunState.hpp"
 #include "platform/SettingsStore.hpp"
+#include "platform/Trace.hpp"
 #include "publisher/AdManager.hpp"
 #include "publisher/SDKManager.hpp"
 #include "shell/DataManager.hpp"
@@ -84,16 +85,30 @@ TEST_F(SROptionsTest, SecondStackGates) {
     EXPECT_TRUE(SDKManagement::SDKManager::IsTracking());
 }
 
+// The console reads the switch every frame: a missing AdManager is logged once, and again only after one
+// has been there in between.
 TEST_F(SROptionsTest, Work1AdSwitchActsOnTheLoadedAdManagerOnly) {
+    Trace::StartRecording();
+    auto missingLogged = [] {
+        int n = 0;
+        for (const std::string& line : Trace::Recorded()) n += line.find("no AdManager in the loaded scenes") != std::string::npos;
+        return n;
+    };
     const DebugOption& adEnable = Option("Mirvo1", "AdEnable");
     adEnable.setBool(false);
-    EXPECT_FALSE(adEnable.getBool());
+    for (int frame = 0; frame < 60; ++frame) EXPECT_FALSE(adEnable.getBool());
+    EXPECT_EQ(missingLogged(), 1);
     auto* manager = engine.CreateObject("AdManager")->AddComponent<SDKManagement::AdManager>();
     manager->SetEnabled(false);
     SDKManagement::AdManager::Instance() = manager;
     EXPECT_TRUE(adEnable.getBool());
     adEnable.setBool(false);
     EXPECT_FALSE(manager->adEnable);
+    SDKManagement::AdManager::Instance() = nullptr;
+    adEnable.getBool();
+    adEnable.getBool();
+    EXPECT_EQ(missingLogged(), 2);
+    Trace::StopRecording();
 }
 
 TEST_F(SROptionsTest, ResetGameClearsSaveAndStoreThenRestartsAtTheFirstScene) {
