@@ -37,10 +37,10 @@ L.texts(
         "ko": "부장님이 많이 피곤해 보여요. 따뜻한 한 잔이면 스르르 잠들지도 몰라요.",
     },
     answers={
-        "ja": "右の部屋のコーヒーメーカーをタップしてコーヒーを手に入れ、部長にドラッグ。部長が居眠りを始めたら乙田はそっと退社！部長を直接タップするのはダメ。",
-        "en": "Scroll right, tap the coffee maker for a coffee and drag it onto the boss. He nods off and Otis tiptoes out. Don't poke the boss himself!",
-        "zh-Hans": "滑到右边房间，点击咖啡机拿到咖啡，再拖到部长身上。部长一打瞌睡，小欧就能悄悄溜走。千万别直接点部长！",
-        "zh-Hant": "到右邊房間點一下咖啡機拿到咖啡，再拖到經理身上。經理一打瞌睡，阿歐就能偷偷落跑。千萬別直接點經理！",
-        "ko": "오른쪽 방의 커피 메이커를 터치해 커피를 얻고 부장님에게 끌어다 놓으세요. 부장님이 꾸벅꾸벅 졸면 오 대리는 살금살금 퇴근! 부장님을 직접 터치하면 안 돼요.",
+        "ja": "右の部屋のコーヒーメーカーをタップしてコーヒーを手に入れ、部長にドラッグ。部長が居眠りを始めたらそっと退社！部長を直接タップするのはダメ。",
+        "en": "Scroll right, tap the coffee maker for a coffee and drag it onto the boss. He nods off and you tiptoe out. Don't poke the boss himself!",
+        "zh-Hans": "滑到右边房间，点击咖啡机拿到咖啡，再拖到部长身上。部长一打瞌睡，你就能悄悄溜走。千万别直接点部长！",
+        "zh-Hant": "到右邊房間點一下咖啡機拿到咖啡，再拖到經理身上。經理一打瞌睡，你就能偷偷落跑。千萬別直接點經理！",
+        "ko": "오른쪽 방의 커피 메이커를 터치해 커피를 얻고 부장님에게 끌어다 놓으세요. 부장님이 꾸벅꾸벅 졸면 살금살금 퇴근! 부장님을 직접 터치하면 안 돼요.",
     })
 L.write()

@@ -38,10 +38,10 @@ L.texts(
         "ko": "이대로 나가면 부장님께 바로 들켜요. 다른 사람인 척할 수는 없을까요?",
     },
     answers={
-        "ja": "左の部屋のコート掛けをタップしてコートと帽子を手に入れ、乙田にドラッグして着る。お客さんのふりをして右のドアをタップ！",
-        "en": "Tap the coat rack in the left room for the coat and hat, then drag them onto Otis to put them on. Now tap the door on the right and stroll out like a visitor.",
-        "zh-Hans": "点击左边房间的衣帽架拿到大衣和帽子，拖到小欧身上穿好。装成访客的样子，点击右边的门就能出去！",
-        "zh-Hant": "點一下左邊房間的衣帽架拿到大衣和帽子，拖到阿歐身上穿好。裝成訪客的樣子，點右邊的門就能出去！",
-        "ko": "왼쪽 방의 옷걸이를 터치해 코트와 모자를 얻고, 오 대리에게 끌어다 놓아 입히세요. 손님인 척 오른쪽 문을 터치하면 탈출 성공!",
+        "ja": "左の部屋のコート掛けをタップしてコートと帽子を手に入れ、自分にドラッグして着る。お客さんのふりをして右のドアをタップ！",
+        "en": "Tap the coat rack in the left room for the coat and hat, then drag them onto yourself to put them on. Now tap the door on the right and stroll out like a visitor.",
+        "zh-Hans": "点击左边房间的衣帽架拿到大衣和帽子，拖到自己身上穿好。装成访客的样子，点击右边的门就能出去！",
+        "zh-Hant": "點一下左邊房間的衣帽架拿到大衣和帽子，拖到自己身上穿好。裝成訪客的樣子，點右邊的門就能出去！",
+        "ko": "왼쪽 방의 옷걸이를 터치해 코트와 모자를 얻고, 주인공에게 끌어다 놓아 입히세요. 손님인 척 오른쪽 문을 터치하면 탈출 성공!",
     })
 L.write()

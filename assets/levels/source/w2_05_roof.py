@@ -77,10 +77,10 @@ R.texts({
     "zh-Hant": "上了頂樓！可是回到樓梯就會撞見經理。能不能從天上溜走？",
     "ko": "옥상에 나왔어요! 계단으로 돌아가면 부장님이 기다리고 있어요. 하늘로 도망칠 방법은?",
 }, {
-    "ja": "風船屋台をタップして風船を手に入れ、右の手すりにドラッグ。乙田がふわりと空へ！階段のドアには戻らないこと。",
-    "en": "Tap the balloon cart for a bunch of balloons and drag them onto the railing on the right. Otis floats off into the sky. Don't go back through the stair door!",
-    "zh-Hans": "点击气球摊拿到一把气球，拖到右边的栏杆上。小欧就能飘上天空！千万别回楼梯门。",
-    "zh-Hant": "點一下氣球攤拿到一把氣球，拖到右邊的欄杆上。阿歐就能飄上天空！千萬別回到樓梯門。",
-    "ko": "풍선 가판대를 터치해 풍선을 얻고 오른쪽 난간에 끌어다 놓으세요. 오 대리가 하늘로 둥실! 계단 문으로는 돌아가지 마세요.",
+    "ja": "風船屋台をタップして風船を手に入れ、右の手すりにドラッグ。ふわりと空へ！階段のドアには戻らないこと。",
+    "en": "Tap the balloon cart for a bunch of balloons and drag them onto the railing on the right. You float off into the sky. Don't go back through the stair door!",
+    "zh-Hans": "点击气球摊拿到一把气球，拖到右边的栏杆上。你就能飘上天空！千万别回楼梯门。",
+    "zh-Hant": "點一下氣球攤拿到一把氣球，拖到右邊的欄杆上。你就能飄上天空！千萬別回到樓梯門。",
+    "ko": "풍선 가판대를 터치해 풍선을 얻고 오른쪽 난간에 끌어다 놓으세요. 하늘로 둥실! 계단 문으로는 돌아가지 마세요.",
 })
 R.write()

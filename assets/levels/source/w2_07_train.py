@@ -52,10 +52,10 @@ L.texts(
         "ko": "승강장에 신문을 읽는 부장님이 있어요… 개찰구를 지나려면 표가, 승강장을 걸으려면 변장이 필요해요.",
     },
     answers={
-        "ja": "ベンチを2回タップして小銭とサングラスを拾う。小銭を券売機にドラッグして切符を買い、改札にドラッグ。サングラスを乙田にドラッグしてかけたら、電車をタップ！",
-        "en": "Tap the bench twice for a coin and a pair of sunglasses. Drag the coin onto the ticket machine, then the ticket onto the gate. Drag the sunglasses onto Otis and tap the train.",
-        "zh-Hans": "点两下长椅，拿到硬币和墨镜。把硬币拖到售票机买票，再把车票拖到闸机上。把墨镜拖到小欧身上戴好，然后点击电车！",
-        "zh-Hant": "點兩下長椅，拿到硬幣和墨鏡。把硬幣拖到售票機買票，再把車票拖到閘門上。把墨鏡拖到阿歐身上戴好，然後點電車！",
-        "ko": "벤치를 두 번 터치해 동전과 선글라스를 주우세요. 동전을 매표기에 끌어다 놓아 표를 사고, 표를 개찰구에 끌어다 놓으세요. 선글라스를 오 대리에게 씌운 다음 전차를 터치!",
+        "ja": "ベンチを2回タップして小銭とサングラスを拾う。小銭を券売機にドラッグして切符を買い、改札にドラッグ。サングラスを自分にドラッグしてかけたら、電車をタップ！",
+        "en": "Tap the bench twice for a coin and a pair of sunglasses. Drag the coin onto the ticket machine, then the ticket onto the gate. Drag the sunglasses onto yourself and tap the train.",
+        "zh-Hans": "点两下长椅，拿到硬币和墨镜。把硬币拖到售票机买票，再把车票拖到闸机上。把墨镜拖到自己身上戴好，然后点击电车！",
+        "zh-Hant": "點兩下長椅，拿到硬幣和墨鏡。把硬幣拖到售票機買票，再把車票拖到閘門上。把墨鏡拖到自己身上戴好，然後點電車！",
+        "ko": "벤치를 두 번 터치해 동전과 선글라스를 주우세요. 동전을 매표기에 끌어다 놓아 표를 사고, 표를 개찰구에 끌어다 놓으세요. 선글라스를 주인공에게 씌운 다음 전차를 터치!",
     })
 L.write()

@@ -45,10 +45,10 @@ L.texts(
         "ko": "부장님이 건물 앞을 지키고 있어요. 사람은 들키겠지만 택배 상자라면…? 배달 기사님께 옮겨 달라고 해요.",
     },
     answers={
-        "ja": "右の配達員をタップしてカッターを借り、段ボール箱にドラッグして開ける。箱をタップして取り、乙田にドラッグして中に入る。そのまま配達員をタップ！",
-        "en": "Tap the courier on the right to borrow his cutter and drag it onto the big box. Tap the open box, drag it onto Otis to climb in, then tap the courier.",
-        "zh-Hans": "点击右边的快递员借来美工刀，拖到纸箱上割开。点击纸箱拿到它，拖到小欧身上钻进去，然后点击快递员！",
-        "zh-Hant": "點一下右邊的送貨員借來美工刀，拖到紙箱上割開。點紙箱拿到它，拖到阿歐身上鑽進去，然後點送貨員！",
-        "ko": "오른쪽 배달 기사님을 터치해 커터칼을 빌리고 상자에 끌어다 놓아 여세요. 상자를 터치해 얻은 다음 오 대리에게 끌어다 놓아 들어가고, 배달 기사님을 터치!",
+        "ja": "右の配達員をタップしてカッターを借り、段ボール箱にドラッグして開ける。箱をタップして取り、自分にドラッグして中に入る。そのまま配達員をタップ！",
+        "en": "Tap the courier on the right to borrow his cutter and drag it onto the big box. Tap the open box, drag it onto yourself to climb in, then tap the courier.",
+        "zh-Hans": "点击右边的快递员借来美工刀，拖到纸箱上割开。点击纸箱拿到它，拖到自己身上钻进去，然后点击快递员！",
+        "zh-Hant": "點一下右邊的送貨員借來美工刀，拖到紙箱上割開。點紙箱拿到它，拖到自己身上鑽進去，然後點送貨員！",
+        "ko": "오른쪽 배달 기사님을 터치해 커터칼을 빌리고 상자에 끌어다 놓아 여세요. 상자를 터치해 얻은 다음 주인공에게 끌어다 놓아 들어가고, 배달 기사님을 터치!",
     })
 L.write()

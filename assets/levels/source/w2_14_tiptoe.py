@@ -48,10 +48,10 @@ L.texts(
         "ko": "부장님이 졸고 있어요. 하지만 잠귀가 밝아요. 구두 삑삑 소리도, 문 끼익 소리도 치명적이에요.",
     },
     answers={
-        "ja": "机の引き出しのスリッパを乙田にドラッグしてはき替え、観葉植物の裏の油さしをドアにドラッグ。これで足音もドアの音も出ない。静かにドアをタップ！",
-        "en": "Drag the slippers from the desk drawer onto Otis to swap his shoes, and drag the oil can from behind the plant onto the door. No squeak, no creak: now tap the door.",
-        "zh-Hans": "把桌子抽屉里的拖鞋拖到小欧身上换上，再把盆栽后面的油壶拖到门上。脚步声和门声都没了，悄悄点击门吧！",
-        "zh-Hant": "把桌子抽屜裡的拖鞋拖到阿歐身上換上，再把盆栽後面的油壺拖到門上。腳步聲和門聲都沒了，悄悄點門吧！",
-        "ko": "책상 서랍의 슬리퍼를 오 대리에게 끌어다 놓아 갈아 신기고, 화분 뒤의 기름통을 문에 끌어다 놓으세요. 발소리도 문소리도 안 나니 살며시 문을 터치!",
+        "ja": "机の引き出しのスリッパを自分にドラッグしてはき替え、観葉植物の裏の油さしをドアにドラッグ。これで足音もドアの音も出ない。静かにドアをタップ！",
+        "en": "Drag the slippers from the desk drawer onto yourself to swap your shoes, and drag the oil can from behind the plant onto the door. No squeak, no creak: now tap the door.",
+        "zh-Hans": "把桌子抽屉里的拖鞋拖到自己身上换上，再把盆栽后面的油壶拖到门上。脚步声和门声都没了，悄悄点击门吧！",
+        "zh-Hant": "把桌子抽屜裡的拖鞋拖到自己身上換上，再把盆栽後面的油壺拖到門上。腳步聲和門聲都沒了，悄悄點門吧！",
+        "ko": "책상 서랍의 슬리퍼를 주인공에게 끌어다 놓아 갈아 신기고, 화분 뒤의 기름통을 문에 끌어다 놓으세요. 발소리도 문소리도 안 나니 살며시 문을 터치!",
     })
 L.write()

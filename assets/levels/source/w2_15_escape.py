@@ -123,10 +123,10 @@ S.texts({
     "zh-Hant": "終於出來了！可是經理正在公車站旁抽菸。只要遮住臉，從他身邊走過也不會被認出來。",
     "ko": "드디어 밖이에요! 그런데 버스 정류장 앞에서 부장님이 담배 타임 중이에요. 얼굴만 가리면 바로 옆을 지나가도 모를 거예요.",
 }, {
-    "ja": "ベンチのサングラスを取って乙田にドラッグ。変装できたら右のバスをタップ！部長のすぐ横でも気づかれない。",
-    "en": "Take the sunglasses from the bench and drag them onto Otis. In disguise, tap the bus on the right: the boss won't know you.",
-    "zh-Hans": "拿起长椅上的墨镜，拖到小欧身上戴好，再点击右边的公交车。部长就在旁边也认不出你！",
-    "zh-Hant": "拿起長椅上的墨鏡，拖到阿歐身上戴好，再點右邊的公車。經理就在旁邊也認不出你！",
-    "ko": "벤치의 선글라스를 오 대리에게 끌어다 놓아 씌우고 오른쪽 버스를 터치! 부장님 바로 옆이라도 못 알아봐요.",
+    "ja": "ベンチのサングラスを取って自分にドラッグ。変装できたら右のバスをタップ！部長のすぐ横でも気づかれない。",
+    "en": "Take the sunglasses from the bench and drag them onto yourself. In disguise, tap the bus on the right: the boss won't know you.",
+    "zh-Hans": "拿起长椅上的墨镜，拖到自己身上戴好，再点击右边的公交车。部长就在旁边也认不出你！",
+    "zh-Hant": "拿起長椅上的墨鏡，拖到自己身上戴好，再點右邊的公車。經理就在旁邊也認不出你！",
+    "ko": "벤치의 선글라스를 주인공에게 끌어다 놓아 씌우고 오른쪽 버스를 터치! 부장님 바로 옆이라도 못 알아봐요.",
 })
 S.write()

@@ -50,10 +50,10 @@ L.texts(
         "ko": "부장님이 또 버스 정류장에! 이번엔 얼굴만 보여도 끝이에요. 얼굴을 가릴 수만 있다면… 단, 경찰관 앞에서 수상한 행동은 금물!",
     },
     answers={
-        "ja": "左のゴミ箱をタップして古新聞を拾い、乙田にドラッグして顔を隠す。その姿でおまわりさんには触らないこと。右のバス停のボタンをタップしてバスを呼び、来たらバスをタップ！",
-        "en": "Tap the litter bin for an old newspaper and drag it onto Otis to hide his face. Leave the policeman alone now! Tap the button on the bus stop on the right, and when the bus pulls up, tap it.",
-        "zh-Hans": "点左边的垃圾桶捡到旧报纸，拖到小欧身上挡住脸。这副样子千万别去碰警察。点右边公交站牌上的按钮叫车，车一到就点击公交车！",
-        "zh-Hant": "點左邊的垃圾桶撿到舊報紙，拖到阿歐身上遮住臉。這副模樣千萬別去碰警察。點右邊公車站牌上的按鈕叫車，車一到就點公車！",
-        "ko": "왼쪽 쓰레기통을 터치해 헌 신문을 줍고, 오 대리에게 끌어다 놓아 얼굴을 가리세요. 그 모습으로 경찰관은 건드리지 마세요. 오른쪽 정류장 버튼을 터치해 버스를 부르고, 버스가 오면 터치!",
+        "ja": "左のゴミ箱をタップして古新聞を拾い、自分にドラッグして顔を隠す。その姿でおまわりさんには触らないこと。右のバス停のボタンをタップしてバスを呼び、来たらバスをタップ！",
+        "en": "Tap the litter bin for an old newspaper and drag it onto yourself to hide your face. Leave the policeman alone now! Tap the button on the bus stop on the right, and when the bus pulls up, tap it.",
+        "zh-Hans": "点左边的垃圾桶捡到旧报纸，拖到自己身上挡住脸。这副样子千万别去碰警察。点右边公交站牌上的按钮叫车，车一到就点击公交车！",
+        "zh-Hant": "點左邊的垃圾桶撿到舊報紙，拖到自己身上遮住臉。這副模樣千萬別去碰警察。點右邊公車站牌上的按鈕叫車，車一到就點公車！",
+        "ko": "왼쪽 쓰레기통을 터치해 헌 신문을 줍고, 주인공에게 끌어다 놓아 얼굴을 가리세요. 그 모습으로 경찰관은 건드리지 마세요. 오른쪽 정류장 버튼을 터치해 버스를 부르고, 버스가 오면 터치!",
     })
 L.write()

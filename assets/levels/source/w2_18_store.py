@@ -96,10 +96,10 @@ S.texts(
         "ko": "부장님도 가게에 들어왔어요! 잡지를 보고 있지만 소란이 나면 돌아볼 거예요. 안쪽 '관계자 외 출입 금지' 문을 당당히 지나갈 수 있는 사람은?",
     },
     answers={
-        "ja": "左の窓ぎわのフックから店員のエプロンを取り、乙田にドラッグして着る。店員になりきったら、右の奥のドアをタップ！",
-        "en": "Take the staff apron from the hook by the window on the left and drag it onto Otis. Now that he looks like one of the staff, tap the stock room door on the right.",
-        "zh-Hans": "从左边窗边的挂钩取下店员围裙，拖到小欧身上穿好。扮成店员之后，点击右边里面的门！",
-        "zh-Hant": "從左邊窗邊的掛鉤拿下店員圍裙，拖到阿歐身上穿好。扮成店員之後，點右邊裡面的門！",
-        "ko": "왼쪽 창가 고리에서 점원 앞치마를 가져와 오 대리에게 입히세요. 점원인 척하면서 오른쪽 안쪽 문을 터치!",
+        "ja": "左の窓ぎわのフックから店員のエプロンを取り、自分にドラッグして着る。店員になりきったら、右の奥のドアをタップ！",
+        "en": "Take the staff apron from the hook by the window on the left and drag it onto yourself. Now that you look like one of the staff, tap the stock room door on the right.",
+        "zh-Hans": "从左边窗边的挂钩取下店员围裙，拖到自己身上穿好。扮成店员之后，点击右边里面的门！",
+        "zh-Hant": "從左邊窗邊的掛鉤拿下店員圍裙，拖到自己身上穿好。扮成店員之後，點右邊裡面的門！",
+        "ko": "왼쪽 창가 고리에서 점원 앞치마를 가져와 주인공에게 입히세요. 점원인 척하면서 오른쪽 안쪽 문을 터치!",
     })
 S.write()

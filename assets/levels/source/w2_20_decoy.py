@@ -17,7 +17,7 @@ BOSS_LOOK = [sound("question"), state("Boss", 1), wait(0.8), state("Boss", 0)]
 L.obj("Junior", -310, -210,
       State("Work2/junior_sit_type", tap=[sound("s_OK"), get("Balloon"), state("Junior", 1)],
             drops={t: WRONG for t in THINGS}),
-      State("Work2/junior_sit_type", tap=[sound("s_OK"), get("Marker"), state("Junior", 2)],
+      State("Work2/junior_sit_offer", tap=[sound("s_OK"), get("Marker"), state("Junior", 2)],
             drops={t: WRONG for t in THINGS}),
       State("Work2/junior_sit_type", tap=[sound("typing"), state("Junior", 3), wait(0.8), state("Junior", 2)],
             drops={**{t: WRONG for t in THINGS},
@@ -53,17 +53,17 @@ L.exit_door(660, 560,
 
 L.texts(
     hints={
-        "ja": "部長はときどき乙田の席をチラッと見る。席が空っぽだったらすぐバレる！遠目には「乙田が仕事している」ように見える身代わりを作ろう。",
-        "en": "Every so often the boss glances over at Otis's chair. An empty seat gives the game away! Build a stand-in that looks, from across the room, like Otis hard at work.",
-        "zh-Hans": "部长时不时会瞄一眼小欧的座位。座位空着的话马上露馅！做一个从远处看像是“小欧正在工作”的替身吧。",
-        "zh-Hant": "經理不時會瞄一眼阿歐的座位。座位空著的話馬上就穿幫！做一個遠看像是「阿歐正在工作」的替身吧。",
-        "ko": "부장님은 가끔 오 대리 자리를 힐끔 봐요. 자리가 비어 있으면 바로 들통! 멀리서 보면 '오 대리가 일하는 중'처럼 보이는 대역을 만들어요.",
+        "ja": "部長はときどきこちらの席をチラッと見る。席が空っぽだったらすぐバレる！遠目には「ちゃんと仕事している」ように見える身代わりを作ろう。",
+        "en": "Every so often the boss glances over at your chair. An empty seat gives the game away! Build a stand-in that looks, from across the room, like you hard at work.",
+        "zh-Hans": "部长时不时会瞄一眼你的座位。座位空着的话马上露馅！做一个从远处看像是“你正在工作”的替身吧。",
+        "zh-Hant": "經理不時會瞄一眼你的座位。座位空著的話馬上就穿幫！做一個遠看像是「你正在工作」的替身吧。",
+        "ko": "부장님은 가끔 내 자리를 힐끔 봐요. 자리가 비어 있으면 바로 들통! 멀리서 보면 '내가 일하는 중'처럼 보이는 대역을 만들어요.",
     },
     answers={
-        "ja": "左の後輩を2回タップして風船とマジックをもらい、どちらかを後輩にドラッグして風船に顔を描く。右のコート掛けで上着を取り、上着と顔風船を乙田の椅子にドラッグ。身代わりができたらドアをタップ！",
-        "en": "Tap the junior on the left twice for a balloon and a marker, then drag either onto him to draw a face on the balloon. Take the jacket from the coat stand on the right, drag the jacket and the face balloon onto Otis's chair, then tap the door.",
-        "zh-Hans": "点两下左边的后辈，拿到气球和记号笔，把其中一样拖到后辈身上，在气球上画张脸。从右边的衣架拿走外套，把外套和画脸气球都拖到小欧的椅子上。替身做好后点击门！",
-        "zh-Hant": "點兩下左邊的後輩，拿到氣球和麥克筆，把其中一樣拖到後輩身上，在氣球上畫張臉。從右邊的衣架拿外套，把外套和畫臉氣球都拖到阿歐的椅子上。替身做好後點門！",
-        "ko": "왼쪽 후배를 두 번 터치해 풍선과 매직을 받고, 둘 중 하나를 후배에게 끌어다 놓아 풍선에 얼굴을 그려요. 오른쪽 옷걸이에서 재킷을 가져와 재킷과 얼굴 풍선을 오 대리 의자에 끌어다 놓고, 대역이 완성되면 문을 터치!",
+        "ja": "左の後輩を2回タップして風船とマジックをもらい、どちらかを後輩にドラッグして風船に顔を描く。右のコート掛けで上着を取り、上着と顔風船を自分の椅子にドラッグ。身代わりができたらドアをタップ！",
+        "en": "Tap the junior on the left twice for a balloon and a marker, then drag either onto him to draw a face on the balloon. Take the jacket from the coat stand on the right, drag the jacket and the face balloon onto your chair, then tap the door.",
+        "zh-Hans": "点两下左边的后辈，拿到气球和记号笔，把其中一样拖到后辈身上，在气球上画张脸。从右边的衣架拿走外套，把外套和画脸气球都拖到你的椅子上。替身做好后点击门！",
+        "zh-Hant": "點兩下左邊的後輩，拿到氣球和麥克筆，把其中一樣拖到後輩身上，在氣球上畫張臉。從右邊的衣架拿外套，把外套和畫臉氣球都拖到你的椅子上。替身做好後點門！",
+        "ko": "왼쪽 후배를 두 번 터치해 풍선과 매직을 받고, 둘 중 하나를 후배에게 끌어다 놓아 풍선에 얼굴을 그려요. 오른쪽 옷걸이에서 재킷을 가져와 재킷과 얼굴 풍선을 내 의자에 끌어다 놓고, 대역이 완성되면 문을 터치!",
     })
 L.write()

@@ -58,18 +58,18 @@ L.obj("CaughtCourier", 560, -220, State("Work2/worker_courier_caught"), shown=Fa
 
 L.texts(
     hints={
-        "ja": "配達員さんはくたくたで座りたそう。乙田の上着と席を貸したら、何かと交換してくれるかも？",
-        "en": "The courier is worn out and dying to sit down. What if Otis lent him his jacket and his chair, in exchange for something?",
-        "zh-Hans": "快递员累坏了，很想坐下歇会儿。把小欧的外套和座位借给他，说不定能换来什么？",
-        "zh-Hant": "送貨員累壞了，很想坐下休息。把阿歐的外套和座位借給他，說不定能換到什麼？",
-        "ko": "택배 기사님은 지쳐서 앉고 싶어 해요. 오 대리의 재킷과 자리를 빌려주면 뭔가와 바꿔 줄지도?",
+        "ja": "配達員さんはくたくたで座りたそう。自分の上着と席を貸したら、何かと交換してくれるかも？",
+        "en": "The courier is worn out and dying to sit down. What if you lent him your jacket and your chair, in exchange for something?",
+        "zh-Hans": "快递员累坏了，很想坐下歇会儿。把你的外套和座位借给他，说不定能换来什么？",
+        "zh-Hant": "送貨員累壞了，很想坐下休息。把你的外套和座位借給他，說不定能換到什麼？",
+        "ko": "택배 기사님은 지쳐서 앉고 싶어 해요. 내 재킷과 자리를 빌려주면 뭔가와 바꿔 줄지도?",
     },
     answers={
-        "ja": "いすの上着を配達員へ。もらった制服を乙田に着せ、荷物を拾って部長へ。部長が開けている間にドアをタップ！",
-        "en": "The chair's jacket onto the courier, his uniform onto Otis, the parcel onto the boss. While he unpacks it, tap the door.",
-        "zh-Hans": "把椅子上的外套拖给快递员，换来的制服给小欧穿上，捡起包裹拖给部长。趁他拆包裹时点击门！",
-        "zh-Hant": "把椅子上的外套拖給送貨員，換來的制服給阿歐穿上，撿起包裹拖給經理。趁他拆包裹時點門！",
-        "ko": "의자의 재킷을 기사님에게, 받은 유니폼을 오 대리에게 주고, 택배를 주워 부장님에게 주세요. 상자를 뜯는 사이 문을 터치!",
+        "ja": "左のいすをタップして上着を取り、配達員にドラッグ。もらった制服を自分にドラッグして着て、配達員が置いた荷物をタップして拾い、部長にドラッグ。部長が開けている間にドアをタップ！",
+        "en": "Tap the chair on the left for your jacket and drag it onto the courier: he swaps it for his uniform and sits down. Drag the uniform onto yourself, tap the parcel he put down and drag it onto the boss. While he unpacks it, tap the door.",
+        "zh-Hans": "点击左边的椅子拿到外套，拖给快递员。把换来的制服拖到自己身上穿好，点击快递员放下的包裹捡起来，拖给部长。趁他拆包裹时点击门！",
+        "zh-Hant": "點一下左邊的椅子拿到外套，拖給送貨員。把換來的制服拖到自己身上穿好，點一下送貨員放下的包裹撿起來，拖給經理。趁他拆包裹時點門！",
+        "ko": "왼쪽 의자를 터치해 재킷을 얻고 기사님에게 끌어다 놓으세요. 받은 유니폼을 주인공에게 입히고, 기사님이 내려놓은 택배를 터치해 주운 다음 부장님에게 끌어다 놓으세요. 상자를 뜯는 사이 문을 터치!",
     })
 L.write()
 

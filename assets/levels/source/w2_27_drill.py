@@ -70,10 +70,10 @@ L.texts(
         "ko": "줄이 다 서면 부장님이 바로 인원을 세요. 세고 나면… 폼 잡기 좋아하는 부장님에게 나설 기회를 줘요.",
     },
     answers={
-        "ja": "左の列の空きに並ぶ。数え終わったら右の消火器を部長にドラッグ。消火中は何も触らず、左の路地をタップ！",
-        "en": "Tap the gap in the line to join it. Once counted, drag the extinguisher onto the boss. While he sprays, tap the alley!",
-        "zh-Hans": "点左边队伍的空位站好。点完名后，把右边的灭火器拖给部长。他喷泡沫时别碰别的，马上点左边的小巷！",
-        "zh-Hant": "點左邊隊伍的空位站好。點完名後，把右邊的滅火器拖給經理。他噴泡沫時別碰別的，馬上點左邊的小巷！",
-        "ko": "왼쪽 줄 빈자리에 서요. 다 세면 오른쪽 소화기를 부장님에게 주고, 불을 끄는 동안 다른 건 건드리지 말고 골목을 터치!",
+        "ja": "左の列の空きをタップして並ぶ。部長が数え終わったら右のドラム缶をタップ。火が上がって消火器が手に入るので、部長にドラッグ。消火中は何も触らず、左の路地をタップ！",
+        "en": "Tap the gap in the line to join it. Once the boss has counted you, tap the fire drum on the right: it flares up and you get the extinguisher. Drag it onto the boss, and while he sprays, touch nothing else and tap the alley on the left!",
+        "zh-Hans": "点左边队伍的空位站好。部长点完名后，点击右边的铁桶：火一烧起来就能拿到灭火器，把它拖给部长。他喷泡沫时别碰别的，马上点左边的小巷！",
+        "zh-Hant": "點左邊隊伍的空位站好。經理點完名後，點一下右邊的鐵桶：火一燒起來就能拿到滅火器，把它拖給經理。他噴泡沫時別碰別的，馬上點左邊的小巷！",
+        "ko": "왼쪽 줄 빈자리를 터치해 서요. 부장님이 다 세면 오른쪽 드럼통을 터치하세요. 불이 붙으면서 소화기를 얻으니 부장님에게 끌어다 놓고, 불을 끄는 동안 다른 건 건드리지 말고 왼쪽 골목을 터치!",
     })
 L.write()

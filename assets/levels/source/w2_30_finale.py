@@ -19,7 +19,7 @@ JUNIOR_LOOK = [sound("question"), state("Junior", 3), wait(0.8)]
 L.obj("Junior", -310, -210,
       State("Work2/junior_sit_type", tap=[sound("s_OK"), get("Cushion"), state("Junior", 1)],
             drops={t: JUNIOR_LOOK + [state("Junior", 0)] for t in THINGS}),
-      State("Work2/junior_sit_type", tap=[sound("set"), get("Cord"), state("Junior", 2)],
+      State("Work2/junior_sit_offer", tap=[sound("set"), get("Cord"), state("Junior", 2)],
             drops={t: JUNIOR_LOOK + [state("Junior", 1)] for t in THINGS}),
       State("Work2/junior_game", tap=JUNIOR_LOOK + [state("Junior", 2)],
             drops={t: JUNIOR_LOOK + [state("Junior", 2)] for t in THINGS}),
