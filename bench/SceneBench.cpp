@@ -1,7 +1,11 @@
 // Real frames of the game, headless with its real art, each beside the bare SDL2 reference drawing the same
-// pictures and texts in the same order (reported as `ratio`): the Work 2 stage select and a Work 2 level.
+// pictures and texts in the same order (reported as `ratio`; game and reference frames alternate in bursts
+// in one process, so both see the same machine): the Work 2 stage select of a returning player, a shipped
+// Work 2 level, and the Work 1 stage whose frame costs most. Each fails (and the program exits non-zero)
+// when its scene or level file is missing, when the run leaves the scene, or when an error is logged.
 // Also scene load, picture decode and cache hits, and the settings store's write and flush. Each real frame
-// also leaves its draw list in the working folder (select.draws, level.draws) for the reference program.
+// also leaves its draw list in the working folder (select.draws, level.draws, stage.draws) for the
+// reference program.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -11,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -31,11 +36,38 @@
 #include "platform/SdlPresenter.hpp"
 #include "platform/SettingsStore.hpp"
 #include "platform/Time.hpp"
+#include "platform/Trace.hpp"
 #include "shell/GameSetup.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 
-const std::filesystem::path kLevelFile = std::filesystem::path(GAME_SOURCE_DIR) / "assets/levels/w2_coffee.json";
+using Clock = std::chrono::steady_clock;
+
+// A benchmark that could not measure what it names; the program's exit code reports it.
+int failures = 0;
+void Fail(benchmark::State& state, const std::string& why) {
+    ++failures;
+    state.SkipWithError(why.c_str());
+}
+
+// A returning player: both tutorials and the opening seen, twelve of the thirty levels cleared.
+constexpr const char* kReturningPlayer =
+    R"({"_isFirstTime":true,"_isOpeningWatch":true,"_isTutorialWatch":true,"_isTutorial2Watch":true,)"
+    R"("_isSt15EndingWatch":false,"_isSt30OpeningWatch":false,"_isSt30EndingWatch":false,)"
+    R"("_isSoundEnabled":true,"_progress":12})";
+
+// What a real-frame benchmark shows: a scene of the build, or a level file played on the level scene.
+struct Screen {
+    const char* scene;
+    std::filesystem::path levelFile;
+    const char* drawList;
+};
+
+const Screen kSelect{"Select", {}, "select.draws"};
+const Screen kLevel{"Game", std::filesystem::path(GAME_SOURCE_DIR) / "assets/levels/w2_01_coffee.json", "level.draws"};
+// The costliest frame of the twenty-four stages (each measured once with this benchmark).
+const Screen kWork1Stage{"Stage1", {}, "stage.draws"};
 
 std::unique_ptr<Presenter> Headless() {
     AppOptions options;
@@ -46,45 +78,73 @@ std::unique_ptr<Presenter> Headless() {
     return presenter;
 }
 
-// A run of the game as main starts it, in a data folder of its own, `frames` frames in.
+// A run of the game as main starts it at a screen, in a data folder of its own holding a returning
+// player's save, with the trace recorded so that an error in it fails the benchmark.
 struct GameRun {
     RunState state;  // a fresh run of its own
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("scene-bench-" + std::to_string(getpid()));
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<Engine> engine;
+    std::string scene;
 
-    bool Start(const std::filesystem::path& levelFile, int frames, std::string* error) {
+    bool Start(const Screen& screen, int frames, std::string* error) {
         Log::SetQuiet(true);
+        Trace::StartRecording();
         RegisterGameTypes();
+        RegisterWork1Types();
         std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "SaveData") << kReturningPlayer;
         DataFolder::SetPath(folder);
         store = SettingsStore::Open(DataFolder::File("prefs.sqlite3"));
         SettingsStore::SetCurrent(store.get());
         engine = std::make_unique<Engine>();
         Time::Reset();
+        if (!screen.levelFile.empty() && !std::filesystem::exists(screen.levelFile)) {
+            *error = "no level file " + screen.levelFile.string();
+            return false;
+        }
+        if (!engine->HasScene(screen.scene)) {
+            *error = std::string("no scene ") + screen.scene + " in scenes/build.json";
+            return false;
+        }
         AppOptions options;
         options.headless = true;
+        options.scene = screen.scene;
         GameOptions game;
-        game.levelFile = levelFile;
-        const GameHooks hooks = MakeGameHooks(game);
-        hooks.beforeFirstScene(*engine, options);
-        std::string first = hooks.firstScene(options);
-        if (first.empty()) first = engine->buildScenes().front();
-        if (!engine->LoadSceneNow(first, error)) return false;
+        game.levelFile = screen.levelFile;
+        MakeGameHooks(game).beforeFirstScene(*engine, options);
+        if (!engine->LoadSceneNow(screen.scene, error)) return false;
+        scene = screen.scene;
         for (int i = 0; i < frames; ++i) engine->Frame(1.0f / 60);
+        return StillRight(error);
+    }
+    // Still on its scene, and nothing went wrong.
+    bool StillRight(std::string* error) const {
+        for (const std::string& line : Trace::Recorded()) {
+            if (line.find(R"("level":"error")") != std::string::npos) {
+                *error = "an error was logged: " + line;
+                return false;
+            }
+        }
+        if (engine->activeSceneName() != scene) {
+            *error = "the run left " + scene + " for " + engine->activeSceneName();
+            return false;
+        }
         return true;
     }
     ~GameRun() {
         engine.reset();
         SettingsStore::SetCurrent(nullptr);
         store.reset();
+        Trace::StopRecording();
         std::filesystem::remove_all(folder);
     }
 };
 
 // The engine's tree as the renderer walks it: active objects, their images and texts, children after.
 void ListTree(const GameObject& object, FontFaces& faces, const CanvasView& view, std::vector<DrawItem>& out) {
-    if (!object.activeSelf()) return;
+    if (!object.activeSelf() || object.covered()) return;
     const Affine2 world = object.transform.WorldMatrix();
     const Vec2 lo = object.transform.RectMin(), hi = object.transform.RectMax();
     const float width = std::hypot(world.a, world.b) * (hi.x - lo.x) * view.scale;
@@ -133,73 +193,103 @@ std::vector<DrawItem> ListFrame(const Engine& engine) {
     return items;
 }
 
-// Seconds per frame of the reference drawing `items` on SDL's software renderer at 720 x 1280.
-double ReferenceFrameSeconds(const std::vector<DrawItem>& items, int64_t frames) {
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* target = SDL_CreateSoftwareRenderer(canvas);
-    double seconds = 0;
-    {
-        ReferenceFrame frame;
-        std::string error;
-        if (!frame.Load(target, items, &error)) std::fprintf(stderr, "%s\n", error.c_str());
-        frame.Draw(1, 0, 0);
-        const auto start = std::chrono::steady_clock::now();
-        for (int64_t i = 0; i < frames; ++i) {
-            SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
-            SDL_RenderClear(target);
-            frame.Draw(1, 0, 0);
-            SDL_RenderPresent(target);
-        }
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(frames);
+// The reference drawing a draw list on SDL's software renderer at 720 x 1280, a burst of frames at a time.
+class ReferenceCanvas {
+public:
+    explicit ReferenceCanvas(const std::vector<DrawItem>& items) {
+        canvas_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888);
+        target_ = canvas_ ? SDL_CreateSoftwareRenderer(canvas_) : nullptr;
+        if (target_ && !frame_.Load(target_, items, &error_)) target_ = nullptr;
+        if (target_) frame_.Draw(1, 0, 0);  // first draws outside the measured ones, as the game's
     }
-    SDL_DestroyRenderer(target);
-    SDL_FreeSurface(canvas);
-    return seconds;
-}
+    ~ReferenceCanvas() {
+        if (target_) SDL_DestroyRenderer(target_);
+        if (canvas_) SDL_FreeSurface(canvas_);
+    }
+    bool ready() const { return target_ != nullptr; }
+    const std::string& error() const { return error_; }
+    Clock::duration Burst(int frames) {
+        const auto start = Clock::now();
+        for (int i = 0; i < frames; ++i) {
+            SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+            SDL_RenderClear(target_);
+            frame_.Draw(1, 0, 0);
+            SDL_RenderPresent(target_);
+        }
+        return Clock::now() - start;
+    }
 
-// One real frame (the engine's update and the headless drawing of it) against the reference's frame.
-void RealFrame(benchmark::State& state, const std::filesystem::path& levelFile, const char* listName) {
+private:
+    SDL_Surface* canvas_ = nullptr;
+    SDL_Renderer* target_ = nullptr;
+    ReferenceFrame frame_;  // its textures go with the renderer, after it
+    std::string error_ = "cannot create the reference's canvas";
+};
+
+// One real frame (the engine's update and the headless drawing of it) against the reference's frame, the
+// two alternating in bursts of a few frames.
+void RealFrame(benchmark::State& state, const Screen& screen) {
+    constexpr int kBurst = 8;
     GameRun run;
     std::string error;
     auto presenter = Headless();
-    if (!presenter) return state.SkipWithError("no headless presenter");
-    if (!run.Start(levelFile, 120, &error)) return state.SkipWithError(error.c_str());
+    if (!presenter) return Fail(state, "no headless presenter");
+    if (!run.Start(screen, 120, &error)) return Fail(state, error);
     presenter->Present(*run.engine);  // pictures decoded and texts rasterised outside the measured frames
     const std::vector<DrawItem> items = ListFrame(*run.engine);
-    WriteDrawList(items, listName, &error);
-    const auto start = std::chrono::steady_clock::now();
+    WriteDrawList(items, screen.drawList, &error);
+    ReferenceCanvas reference(items);
+    if (!reference.ready()) return Fail(state, "the reference cannot draw the frame: " + reference.error());
+    Clock::duration game{}, drawn{};
+    int64_t frames = 0, referenceFrames = 0;
     for (auto _ : state) {
+        const auto start = Clock::now();
         run.engine->Frame(1.0f / 60);
         presenter->Present(*run.engine);
+        game += Clock::now() - start;
+        if (++frames % kBurst == 0) {
+            state.PauseTiming();
+            drawn += reference.Burst(kBurst);
+            referenceFrames += kBurst;
+            state.ResumeTiming();
+        }
     }
-    const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                         static_cast<double>(std::max<int64_t>(state.iterations(), 1));
-    const double reference = ReferenceFrameSeconds(items, std::max<int64_t>(state.iterations(), 50));
+    if (referenceFrames == 0) {
+        drawn = reference.Burst(kBurst);
+        referenceFrames = kBurst;
+    }
+    if (!run.StillRight(&error)) return Fail(state, error);
+    auto perFrame = [](Clock::duration total, int64_t count) {
+        return std::chrono::duration<double>(total).count() / static_cast<double>(std::max<int64_t>(count, 1));
+    };
     state.counters["draws"] = static_cast<double>(items.size());
-    state.counters["reference_ms"] = reference * 1000;
-    state.counters["ratio"] = frame / reference;
+    state.counters["reference_ms"] = perFrame(drawn, referenceFrames) * 1000;
+    state.counters["ratio"] = perFrame(game, frames) / perFrame(drawn, referenceFrames);
 }
 
-void BM_StageSelectFrame(benchmark::State& state) { RealFrame(state, {}, "select.draws"); }
+void BM_StageSelectFrame(benchmark::State& state) { RealFrame(state, kSelect); }
 BENCHMARK(BM_StageSelectFrame)->Unit(benchmark::kMillisecond);
 
-void BM_Work2LevelFrame(benchmark::State& state) { RealFrame(state, kLevelFile, "level.draws"); }
+void BM_Work2LevelFrame(benchmark::State& state) { RealFrame(state, kLevel); }
 BENCHMARK(BM_Work2LevelFrame)->Unit(benchmark::kMillisecond);
+
+void BM_Work1StageFrame(benchmark::State& state) { RealFrame(state, kWork1Stage); }
+BENCHMARK(BM_Work1StageFrame)->Unit(benchmark::kMillisecond);
 
 // Loading the stage select again over itself: parse, unload, build, first lifecycle calls.
 void BM_SceneLoadSelect(benchmark::State& state) {
     GameRun run;
     std::string error;
-    if (!run.Start({}, 2, &error)) return state.SkipWithError(error.c_str());
+    if (!run.Start(kSelect, 2, &error)) return Fail(state, error);
     for (auto _ : state)
-        if (!run.engine->LoadSceneNow("Select", &error)) return state.SkipWithError(error.c_str());
+        if (!run.engine->LoadSceneNow("Select", &error)) return Fail(state, error);
 }
 BENCHMARK(BM_SceneLoadSelect)->Unit(benchmark::kMillisecond);
 
 // A picture decoded into a texture: a fresh presenter draws one object showing it.
 void BM_ImageDecode(benchmark::State& state, const char* path) {
     const Image* image = Resources::Get().LoadImage(path);
-    if (!image) return state.SkipWithError("no such picture");
+    if (!image) return Fail(state, std::string("no picture ") + path);
     Engine engine;
     GameObject* object = engine.CreateObject("Picture");
     object->AddComponent<ImageComponent>()->sprite = image;
@@ -254,4 +344,10 @@ BENCHMARK(BM_SettingsWriteAndFlush)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return failures > 0 ? 1 : 0;
+}
