@@ -62,6 +62,12 @@ bool ParseJsonText(std::string_view text, nlohmann::json& out, std::string& erro
         error = "nesting deeper than " + std::to_string(kJsonMaxDepth) + " levels";
         return false;
     }
+    // The parser takes a NUL byte for the end of the text and would pass what follows unread; JSON
+    // never holds one, not even inside a string.
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        error = "a NUL byte at offset " + std::to_string(nul);
+        return false;
+    }
     try {
         out = nlohmann::json::parse(text);
         return true;

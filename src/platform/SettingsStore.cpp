@@ -8,9 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
+#include <optional>
+#include <random>
 #include <system_error>
 #include <vector>
 
+#include "platform/DataFolder.hpp"
 #include "platform/Log.hpp"
 #include "platform/Trace.hpp"
 
@@ -21,6 +25,10 @@ namespace {
 // The value column has no declared type, so SQLite keeps each value's own storage class: an integer
 // stays an integer and a string of digits stays a string.
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+// One row: a token that every Save replaces, and the token of the file the Save's log frames sit on. It
+// ties a write-ahead log to the file it was written over.
+constexpr const char* kCreateGeneration =
+    "CREATE TABLE IF NOT EXISTS prefs_generation (token INTEGER NOT NULL, base INTEGER NOT NULL)";
 
 
 class Statement {
@@ -111,6 +119,42 @@ bool RebuildIndex(sqlite3* db) {
     return ok;
 }
 
+std::optional<SettingsStore::Generation> ReadGeneration(sqlite3* db) {
+    Statement row(db, "SELECT token, base FROM prefs_generation LIMIT 1");
+    if (!row || sqlite3_step(row.get()) != SQLITE_ROW) return std::nullopt;
+    return SettingsStore::Generation{sqlite3_column_int64(row.get(), 0), sqlite3_column_int64(row.get(), 1)};
+}
+
+// The generation of the store file on its own, as if no log lay beside it: its bytes opened in memory.
+std::optional<SettingsStore::Generation> GenerationWithoutLog(const fs::path& file) {
+    auto bytes = ReadFile(file);
+    if (!bytes || bytes->size() < 100) return std::nullopt;
+    // Two header bytes mark a file in write-ahead-log mode; in memory it must read as a plain file.
+    (*bytes)[18] = (*bytes)[19] = 1;
+    sqlite3* db = nullptr;
+    std::optional<SettingsStore::Generation> generation;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(bytes->size()));
+        if (buffer) {
+            std::memcpy(buffer, bytes->data(), bytes->size());
+            // The buffer is SQLite's from here on, freed on failure too.
+            if (sqlite3_deserialize(db, "main", buffer, static_cast<sqlite3_int64>(bytes->size()),
+                                    static_cast<sqlite3_int64>(bytes->size()),
+                                    SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) == SQLITE_OK) {
+                generation = ReadGeneration(db);
+            }
+        }
+    }
+    sqlite3_close_v2(db);
+    return generation;
+}
+
+sqlite3_int64 NewToken() {
+    std::random_device random;
+    const auto token = (static_cast<sqlite3_int64>(random()) << 31) ^ static_cast<sqlite3_int64>(random());
+    return token == 0 ? 1 : token;
+}
+
 // A file name as an SQLite URI path: only the characters that would start a query or a fragment, or
 // an escape, need escaping.
 std::string UriPath(const fs::path& file) {
@@ -132,6 +176,13 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
 
 // SQLite's companion files travel with the database, so a stale journal never meets a new store.
 constexpr std::array<const char*, 3> kCompanionSuffixes = {"-wal", "-shm", "-journal"};
+
+// A log holds frames once it is longer than its 32-byte header.
+bool LogHasFrames(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(WithSuffix(file, "-wal"), ec);
+    return !ec && size > 32;
+}
 
 bool Taken(const fs::path& aside) {
     std::error_code ec;
@@ -200,6 +251,12 @@ bool SettingsStore::Load(std::string* problem, bool* fileAtFault) {
     // The checks only read, so a file that fails them is moved aside exactly as it was found; nor
     // may closing after a failed check fold its write-ahead log into it or delete that log.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const bool logFound = LogHasFrames(file_);
+    const std::optional<Generation> fileAlone = logFound ? GenerationWithoutLog(file_) : std::nullopt;
+    if (logFound && !SetAsideForeignLog(fileAlone, problem)) {
+        *fileAtFault = false;
+        return false;
+    }
     {
         // The full check, which also compares each index with its table, is cheap at this size.
         std::vector<std::string> verdict;
@@ -221,6 +278,7 @@ bool SettingsStore::Load(std::string* problem, bool* fileAtFault) {
         }
     }
 
+    bool hasTable = false;
     {
         // Other tables may share the file; only the shape of "prefs" matters here.
         Statement columns(db_, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid");
@@ -232,28 +290,76 @@ bool SettingsStore::Load(std::string* problem, bool* fileAtFault) {
             found.push_back(columns.Text(0) + (sqlite3_column_int(columns.get(), 1) != 0 ? " primary key" : ""));
         }
         if (rc != SQLITE_DONE) return sqliteFailed();
-        if (!found.empty() && found != std::vector<std::string>{"key primary key", "value"}) {
+        hasTable = !found.empty();
+        if (hasTable && found != std::vector<std::string>{"key primary key", "value"}) {
             std::string list;
             for (const std::string& column : found) list += (list.empty() ? "" : ", ") + column;
             return fileFailed("table prefs has columns (" + list + ") instead of (key primary key, value)");
         }
     }
 
+    // Read before anything is written, so that a file that fails here is moved aside as it was found.
+    if (hasTable && !ReadRows(false)) return sqliteFailed();
+
     // Write-ahead log with full sync: a finished Save survives a crash or power loss, and an
     // interrupted one leaves the store as the Save before it left it.
-    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=FULL") || !Exec(db_, kCreateTable)) {
+    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=FULL") || !Exec(db_, kCreateTable) ||
+        !Exec(db_, kCreateGeneration)) {
         return sqliteFailed();
     }
-
-    if (!ReadRows(false)) return sqliteFailed();
+    const std::optional<Generation> current = ReadGeneration(db_);
+    baseToken_ = current ? current->token : 0;
+    // A log of this store's own last Save, cut short before it was folded in, is folded in now; while
+    // it cannot be, later Saves add to a log that still sits on the file as it is alone.
+    if (logFound && !FoldLog() && fileAlone) baseToken_ = fileAlone->token;
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     sqlite3_busy_timeout(db_, kBusyMilliseconds);
     return true;
 }
 
+bool SettingsStore::SetAsideForeignLog(const std::optional<Generation>& fileAlone, std::string* problem) {
+    // A file without a generation (none yet, or an older build's) cannot tell a foreign log from its own.
+    if (!fileAlone) return true;
+    const std::optional<Generation> withLog = ReadGeneration(db_);
+    // Sitting on this file, or already folded into it (a fold cut short): this store's own log.
+    if (withLog && (withLog->base == fileAlone->token || withLog->token == fileAlone->token)) return true;
+
+    sqlite3_close_v2(db_);  // without folding the log in (set by the caller)
+    db_ = nullptr;
+    const fs::path log = WithSuffix(file_, "-wal");
+    int n = 1;
+    while (fs::exists(fs::symlink_status(WithSuffix(file_, ".foreign-wal-" + std::to_string(n))))) ++n;
+    const fs::path aside = WithSuffix(file_, ".foreign-wal-" + std::to_string(n));
+    std::error_code ec;
+    fs::rename(log, aside, ec);
+    if (ec) {
+        *problem = "its write-ahead log belongs to another copy of the store and cannot be moved to " + aside.string() +
+                   ": " + ec.message();
+        return false;
+    }
+    // The shared-memory index only describes the log; it holds nothing of its own.
+    fs::remove(WithSuffix(file_, "-shm"), ec);
+    Log::Error("settings store " + file_.string() + ": its write-ahead log was written over another copy of the store; "
+               "moved the log to " + aside.string() + " and read the store without it");
+    const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        *problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        return false;
+    }
+    sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return true;
+}
+
+bool SettingsStore::FoldLog() {
+    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+}
+
 bool SettingsStore::ReadRows(bool onlyUnknown) {
-    // In the order the rows were written, so that a later row of a key wins.
-    Statement rows(db_, "SELECT key, value FROM prefs ORDER BY rowid");
+    // In the order the rows were written, so that a later row of a key wins (a table without row ids
+    // cannot hold two rows of a key).
+    const bool rowids = static_cast<bool>(Statement(db_, "SELECT rowid FROM prefs LIMIT 0"));
+    Statement rows(db_, rowids ? "SELECT key, value FROM prefs ORDER BY rowid" : "SELECT key, value FROM prefs");
     if (!rows) return false;
     int rc;
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
@@ -299,8 +405,10 @@ bool SettingsStore::Reconnect(std::string* problem) {
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db_, kBusyMilliseconds);
         if (Exec(db_, "PRAGMA journal_mode=WAL") && Exec(db_, "PRAGMA synchronous=FULL") && Exec(db_, kCreateTable) &&
-            (readAll_ || ReadRows(true))) {
+            Exec(db_, kCreateGeneration) && (readAll_ || ReadRows(true))) {
             readAll_ = true;
+            const std::optional<Generation> current = ReadGeneration(db_);
+            baseToken_ = current ? current->token : 0;
             return true;
         }
     }
@@ -316,7 +424,13 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& file) {
 
     std::string problem;
     bool fileAtFault = false;
-    if (auto store = TryOpen(file, &problem, &fileAtFault)) return store;
+    // A pipe or a device in its place would block or mislead the database; it is moved aside like damage.
+    if (fs::exists(fs::symlink_status(file, ec)) && !fs::is_regular_file(fs::status(file, ec))) {
+        problem = "not a regular file";
+        fileAtFault = true;
+    } else if (auto store = TryOpen(file, &problem, &fileAtFault)) {
+        return store;
+    }
 
     if (fileAtFault && fs::exists(fs::symlink_status(file, ec))) {
         std::string moveProblem;
@@ -415,13 +529,21 @@ bool SettingsStore::WriteChanges(std::string* problem) {
     if (clearedAll_ && !Exec(db_, "DELETE FROM prefs")) return failed();
     Statement write(db_, "REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
     Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
-    if (!write || !remove) return failed();
+    Statement generation(db_, "INSERT INTO prefs_generation (token, base) VALUES (?1, ?2)");
+    if (!write || !remove || !generation) return failed();
     for (const std::string& key : changedKeys_) {
         const auto it = values_.find(key);
         const bool ok = it != values_.end() ? Run(write, key, &it->second) : Run(remove, key, nullptr);
         if (!ok) return failed();
     }
+    const sqlite3_int64 token = NewToken();
+    sqlite3_bind_int64(generation.get(), 1, token);
+    sqlite3_bind_int64(generation.get(), 2, baseToken_);
+    if (!Exec(db_, "DELETE FROM prefs_generation") || sqlite3_step(generation.get()) != SQLITE_DONE) return failed();
     if (!Exec(db_, "COMMIT")) return failed();
+    // Folded in at once, the file is whole on its own: a log found beside it at a start is either this
+    // Save cut short by a crash or another store's.
+    if (FoldLog()) baseToken_ = token;
     return true;
 }
 

@@ -1,10 +1,12 @@
 // The engine's key/value settings store of integers and strings, kept in SQLite.
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,6 +23,13 @@ public:
     // store runs from what it could read, and each Save tries the file again until a write succeeds.
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
     static std::unique_ptr<SettingsStore> OpenInMemory();
+
+    // What ties a write-ahead log to its file: each Save's new token and the token of the file its log
+    // frames sit on.
+    struct Generation {
+        int64_t token = 0;
+        int64_t base = 0;
+    };
 
     // The store the game reads and writes; an in-memory one until a store is installed.
     static SettingsStore& Current();
@@ -66,6 +75,11 @@ private:
     bool Reconnect(std::string* problem);
     // Reads the rows into memory; with `onlyUnknown`, only keys this run has neither read nor changed.
     bool ReadRows(bool onlyUnknown);
+    // Moves aside a log beside the file that was not written over it (a restored copy beside a stale
+    // log, files copied apart), so that another store's pages never reach this one; false when it stays.
+    bool SetAsideForeignLog(const std::optional<Generation>& fileAlone, std::string* problem);
+    // Folds the write-ahead log into the file and empties it; false when it could not finish.
+    bool FoldLog();
     bool WriteChanges(std::string* problem);
     void Set(std::string_view key, Value value);
 
@@ -75,5 +89,6 @@ private:
     std::set<std::string, std::less<>> changedKeys_;  // written or deleted since the last Save
     bool clearedAll_ = false;                         // DeleteAll since the last Save
     bool readAll_ = true;                             // every row of the file is in memory
-    std::chrono::steady_clock::time_point retryAt_{};  // after a failed save, the frames' next try
+    std::chrono::steady_clock::time_point retryAt_{};
+    int64_t baseToken_ = 0;  // the generation token of the file without its log  // after a failed save, the frames' next try
 };

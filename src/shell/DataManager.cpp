@@ -26,14 +26,21 @@ void LogFindings(const ContentFindings& findings) {
     }
 }
 
-// "SaveData.damaged-<n>" with the first n whose file does not exist yet. A name that cannot be looked
-// at (too long, say) is taken as it is: writing the copy then fails and says why.
-fs::path FreeCopyName(const fs::path& file) {
+// Where the damaged bytes are kept: the first "SaveData.damaged-<n>" that already holds them (kept at an
+// earlier start, the file unchanged since), else the first free one. A name that cannot be looked at (too
+// long, say) is taken as free: writing the copy then fails and says why.
+struct CopyPlace {
+    fs::path path;
+    bool kept = false;
+};
+
+CopyPlace PlaceForCopy(const fs::path& file, const std::string& bytes) {
     for (int n = 1;; ++n) {
         fs::path copy = file;
         copy += ".damaged-" + std::to_string(n);
         std::error_code ec;
-        if (!fs::exists(copy, ec)) return copy;
+        if (!fs::exists(copy, ec)) return {copy, false};
+        if (fs::file_size(copy, ec) == bytes.size() && !ec && ReadFile(copy) == bytes) return {copy, true};
     }
 }
 
@@ -42,7 +49,12 @@ fs::path FreeCopyName(const fs::path& file) {
 DataManager::DataManager(std::string_view fileName) : _saveDataPath(DataFolder::File(fileName)) {}
 
 bool DataManager::KeepAside(const std::string& bytes) {
-    const fs::path copy = FreeCopyName(_saveDataPath);
+    const CopyPlace place = PlaceForCopy(_saveDataPath, bytes);
+    if (place.kept) {
+        Log::Error("the damaged save file " + _saveDataPath.string() + " is already kept as " + place.path.string());
+        return true;
+    }
+    const fs::path& copy = place.path;
     std::string error;
     if (!WriteFileAtomic(copy, bytes, &error)) {
         Log::Error("cannot keep a copy of the damaged save file " + _saveDataPath.string() + ": " + error +

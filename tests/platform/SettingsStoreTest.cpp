@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <climits>
@@ -235,6 +236,7 @@ TEST_F(SettingsStoreTest, UnusableFilesAreMovedAsideAndTheStoreStartsEmpty) {
              file.put('\x09');
          },
          true},
+        {"a pipe in its place", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, true},
         {"empty file", [](const fs::path& f) { WriteBytes(f, ""); }, false},
         {"other tables beside prefs",
          [](const fs::path& f) {
@@ -284,6 +286,90 @@ TEST_F(SettingsStoreTest, MovingAsideKeepsEarlierCopiesAndCompanionFiles) {
     EXPECT_EQ(ReadFile(file_.string() + ".corrupt-1"), "first damaged store");
     EXPECT_EQ(ReadFile(file_.string() + ".corrupt-2"), "second damaged store");
     EXPECT_EQ(ReadFile(file_.string() + ".corrupt-2-wal"), "its log");
+}
+
+TEST_F(SettingsStoreTest, AStoreWithoutRowIdsIsReadAndWritten) {
+    Sql(file_, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+               "INSERT INTO prefs VALUES ('CLEAR', 7), ('Sample', 'b')");
+    Log::SetQuiet(true);
+    {
+        auto store = SettingsStore::Open(file_);
+        EXPECT_EQ(store->GetInt("CLEAR"), 7);
+        EXPECT_EQ(store->GetString("Sample"), "b");
+        EXPECT_EQ(LoggedErrors(), std::vector<std::string>{});
+        store->SetInt("CLEAR", 8);
+    }
+    EXPECT_EQ(SettingsStore::Open(file_)->GetInt("CLEAR"), 8);
+    EXPECT_FALSE(fs::exists(file_.string() + ".corrupt-1"));
+}
+
+// A log found beside the store at a start is read only when it was written over that very file (a save cut
+// short before its log was folded in); another copy's log (a restored backup beside a stale log, files
+// copied apart) is set aside whole and the store reads as it is.
+TEST_F(SettingsStoreTest, ALogBesideTheStoreCountsOnlyWhenItWasWrittenOverThatFile) {
+    const fs::path origin = dir_ / "origin" / "prefs.sqlite3";
+    const auto saved = [&](int clear) {
+        auto store = SettingsStore::Open(origin);
+        store->SetInt("CLEAR", clear);
+        store->Save();
+        store.reset();
+        return ReadFile(origin).value();
+    };
+    const std::string older = saved(3);
+    saved(5);
+    // A reader keeps the next save's log from being folded in, as a crash right after its commit would.
+    std::string file, log;
+    {
+        auto store = SettingsStore::Open(origin);
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open(origin.c_str(), &reader), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT COUNT(*) FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+        store->SetInt("CLEAR", 9);
+        store->Save();
+        file = ReadFile(origin).value();
+        log = ReadFile(origin.string() + "-wal").value();
+        sqlite3_close(reader);
+    }
+    ASSERT_GT(log.size(), 32u);
+    const std::string another = [&] {
+        const fs::path other = dir_ / "other" / "prefs.sqlite3";
+        auto store = SettingsStore::Open(other);
+        store->SetInt("CLEAR", 1);
+        store->Save();
+        store.reset();
+        return ReadFile(other).value();
+    }();
+
+    const struct {
+        const char* name;
+        const std::string& file;
+        int clear;
+        bool setAside;
+    } cases[] = {
+        {"its own file", file, 9, false},
+        {"an older backup of the store", older, 3, true},
+        {"another store", another, 1, true},
+    };
+    Log::SetQuiet(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file_.parent_path());
+        fs::create_directories(file_.parent_path());
+        WriteBytes(file_, c.file);
+        WriteBytes(file_.string() + "-wal", log);
+        Trace::StartRecording();
+        {
+            auto store = SettingsStore::Open(file_);
+            EXPECT_EQ(store->GetInt("CLEAR"), c.clear);
+            EXPECT_EQ(LoggedErrors().size(), c.setAside ? 1u : 0u);
+            store->SetInt("ITEM1", 1);
+        }
+        EXPECT_EQ(ReadFile(file_.string() + ".foreign-wal-1"), c.setAside ? std::optional<std::string>(log) : std::nullopt);
+        EXPECT_FALSE(fs::exists(file_.string() + ".corrupt-1"));
+        auto store = SettingsStore::Open(file_);
+        EXPECT_EQ(store->GetInt("CLEAR"), c.clear) << "at the next start";
+        EXPECT_EQ(store->GetInt("ITEM1"), 1);
+    }
 }
 
 TEST_F(SettingsStoreTest, ValuesOfOtherTypesAreSkippedAndKeptInTheFile) {

@@ -109,15 +109,32 @@ TEST_F(DataManagerTest, UnparsableSaveIsKeptAsideAndTheGameGoesOnFromDefaults) {
     EXPECT_EQ(ReadFile(folder.path() / "SaveData.damaged-1"), damaged) << "the copy stays";
 }
 
-TEST_F(DataManagerTest, SaveWithANumberOutOfRangeOrDeepNestingIsKeptAside) {
+TEST_F(DataManagerTest, SaveWithANumberOutOfRangeDeepNestingOrATailIsKeptAside) {
+    SaveData progress;
+    progress.SetProgress(5);
+    const std::string whole = progress.ToJson();  // read whole, it would not give the defaults
     const std::vector<std::string> damaged = {"{\"_isFirstTime\":false,\"_progress\":1e999}",
-                                              "{\"_progress\":" + std::string(200000, '[') + std::string(200000, ']') + "}"};
+                                              "{\"_progress\":" + std::string(200000, '[') + std::string(200000, ']') + "}",
+                                              whole + std::string("\0\0tail", 6), whole + "tail"};
     for (size_t i = 0; i < damaged.size(); ++i) {
         WriteSave(damaged[i]);
         EXPECT_EQ(DataManager("SaveData").LoadSaveData().ToJson(), SaveData().ToJson());
         EXPECT_EQ(ReadFile(folder.path() / ("SaveData.damaged-" + std::to_string(i + 1))), damaged[i]);
     }
-    EXPECT_EQ(ErrorLines("is damaged (not valid JSON"), 2);
+    EXPECT_EQ(ErrorLines("is damaged (not valid JSON"), 4);
+    EXPECT_EQ(ErrorLines("is damaged (not valid JSON: a NUL byte at offset " + std::to_string(whole.size())), 1);
+}
+
+// Until something saves, the damaged file stays in place and every start finds it again: it is kept once.
+TEST_F(DataManagerTest, ADamagedSaveIsKeptOnceHoweverOftenTheGameStarts) {
+    WriteSave("not a save");
+    for (int start = 0; start < 3; ++start) DataManager("SaveData").LoadSaveData();
+    EXPECT_EQ(Copies(), std::vector<std::string>{"SaveData.damaged-1"});
+    EXPECT_EQ(ErrorLines("is already kept as"), 2);
+    WriteSave("damaged otherwise");
+    DataManager("SaveData").LoadSaveData();
+    EXPECT_EQ(Copies(), (std::vector<std::string>{"SaveData.damaged-1", "SaveData.damaged-2"}));
+    EXPECT_EQ(ReadFile(folder.path() / "SaveData.damaged-2"), "damaged otherwise");
 }
 
 TEST_F(DataManagerTest, SaveWithMissingKeysKeepsTheKeysThatCouldBeRead) {
