@@ -136,8 +136,9 @@ void AdOverlay::BuildInterstitial() {
     Badge(card, {-257, 469});
 
     // The back key closes the advertisement as its close button does.
-    ActionButton(*this, root, "AdCloseButton", "Close", "×", {300, 585}, {84, 84}, {0.85f, 0.85f, 0.88f, 1}, 60, kInk)
-        ->AddComponent<BackButton>();
+    closeButton_ = ActionButton(*this, root, "AdCloseButton", "Close", "×", {300, 585}, {84, 84}, {0.85f, 0.85f, 0.88f, 1}, 60, kInk);
+    closeButton_->AddComponent<BackButton>();
+    closeButton_->SetActive(false);
 }
 
 void AdOverlay::BuildRewarded() {
@@ -161,8 +162,9 @@ void AdOverlay::BuildRewarded() {
     Label(root, "AdTagline", "Run the busiest café in town.", {0, -390}, {640, 60}, 32, {0.75f, 0.75f, 0.8f, 1});
     ActionButton(*this, root, "AdInstallButton", "Install", "INSTALL", {0, -510}, {420, 110}, {0.95f, 0.55f, 0.15f, 1}, 48,
                  kWhite);
-    ActionButton(*this, root, "AdCloseButton", "Close", "×", {310, 595}, {76, 76}, {0.3f, 0.3f, 0.33f, 1}, 56, kWhite)
-        ->AddComponent<BackButton>();
+    closeButton_ = ActionButton(*this, root, "AdCloseButton", "Close", "×", {310, 595}, {76, 76}, {0.3f, 0.3f, 0.33f, 1}, 56, kWhite);
+    closeButton_->AddComponent<BackButton>();
+    closeButton_->SetActive(false);
     ShowProgress();
 }
 
@@ -185,6 +187,7 @@ void AdOverlay::Update() {
     if (!roots.empty() && roots.back() != &gameObject()) gameObject().SetParent(nullptr);
 
     shownSeconds_ += Time::deltaTime();
+    if (shownSeconds_ >= kCloseShowsAfterSeconds && !closeButton_->activeSelf()) closeButton_->SetActive(true);
     if (format_ == Format::Rewarded) ShowProgress();
     if (!autoClose_) return;
     const float closeAt = format_ == Format::Interstitial ? kInterstitialAutoCloseSeconds : kVideoSeconds + kVideoAutoCloseDelay;

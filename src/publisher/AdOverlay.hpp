@@ -22,6 +22,9 @@ public:
     // after its end.
     static constexpr float kInterstitialAutoCloseSeconds = 3.0f;
     static constexpr float kVideoAutoCloseDelay = 0.5f;
+    // The close button shows this long after the overlay opens, so the second tap of a double tap on the
+    // button that opened it cannot close it at once.
+    static constexpr float kCloseShowsAfterSeconds = 0.8f;
 
     // What the overlay tells the ad network.
     struct Listener {
@@ -56,4 +59,5 @@ private:
     TextComponent* countdown_ = nullptr;
     GameObject* progressFill_ = nullptr;
     GameObject* movingCup_ = nullptr;
+    GameObject* closeButton_ = nullptr;
 };

@@ -1,5 +1,5 @@
 // Stage 16 beyond its endings (Work1EndingsTest plays those): a clear below the stored progress, and the
-// hint videos.
+// hint videos, from the top bar and from the out panel's hint panel.
 #include <string>
 #include <vector>
 
@@ -28,6 +28,11 @@ TEST_F(Stage16Test, FirstVideoRevealsTheHintTheNextHintAndAnswerAndRetriesKeepTh
     EXPECT_TRUE(Traced(R"("player":"effect","action":"resume")"));
     EXPECT_EQ(Play("stage16_hint.play", "retry"), "");
     EXPECT_EQ(MirvoEditor::GameManager::Instance()->tipNum, 1) << "a retry keeps the visit's hint grants";
+}
+
+TEST_F(Stage16Test, TheOutPanelsHintLeadsToVideosThroughTheCoversAndTheTopBarWaits) {
+    Start("Stage16");
+    EXPECT_EQ(Play("stage16_hint_from_out.play"), "");
 }
 
 TEST_F(Stage16Test, NoVideoToShowOpensTheErrorPanel) {

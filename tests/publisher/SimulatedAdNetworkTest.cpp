@@ -193,9 +193,12 @@ TEST_F(SimulatedAdNetworkTest, RewardedClosedEarlyGivesNoReward) {
     RunSeconds(1);
     int successes = 0, failures = 0;
     VashelSDKManager::Instance().PlayRewardAd("GetTip", [&] { ++successes; }, [&] { ++failures; });
-    RunSeconds(2);
     GameObject* close = Overlay()->Find("AdCloseButton");
     ASSERT_NE(close, nullptr);
+    // The second tap of a double tap on the hint button lands where the close button will be.
+    Tap(close->transform.WorldCenter());
+    ASSERT_NE(Overlay(), nullptr) << "the close button shows only a moment after the video opens";
+    RunSeconds(2);
     Tap(close->transform.WorldCenter());
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_EQ(successes, 0);
