@@ -1,6 +1,7 @@
 // What the build generated (under <build>/assets, or the build folder it takes them from): every sound
-// recipe's WAV, the sample art with its pivot, every pose of the cast, and opaque art without alpha.
+// recipe's WAV and the mix they make, the sample art with its pivot, every pose of the cast, and opaque art without alpha.
 #include "artbuild/SvgRoot.hpp"
+#include "soundsynth/Loudness.hpp"
 #include "soundsynth/SoundRecipe.hpp"
 #include "soundsynth/Synth.hpp"
 #include "soundsynth/Wav.hpp"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -94,8 +96,38 @@ TEST(BuildOutput, BuiltSoundsRepeatFromTheirRecipes) {
     for (const char* name : {"typing", "BGM_typing"}) {
         const std::string built = FileText(kGenerated / "sound" / (std::string(name) + ".wav"));
         const SoundRecipe recipe = LoadSoundRecipe(kSources / "sound" / (std::string(name) + ".txt"));
-        EXPECT_TRUE(built == EncodeWav(Synthesise(recipe), kSampleRate)) << name;
+        EXPECT_TRUE(built == EncodeWav(LevelForMix(Synthesise(recipe), recipe.loop), kSampleRate)) << name;
     }
+}
+
+// The mix as a player hears it, measured on the written files: effects level with each other, music under
+// them, headroom on every peak, and room in the mixer for two effects over the music.
+TEST(BuildOutput, BuiltSoundsMakeABalancedMix) {
+    constexpr double kGameVolume = 0.3;  // the sound-on volume both players run at
+    double loudestEffectPeak = 0, loudestMusicPeak = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kSources / "sound")) {
+        if (entry.path().extension() != ".txt") {
+            continue;
+        }
+        const std::string name = entry.path().stem().string();
+        const WavFile wav = ParseWav(FileText(kGenerated / "sound" / (name + ".wav")));
+        ASSERT_TRUE(wav.valid) << name;
+        std::vector<float> samples(wav.samples.size());
+        std::transform(wav.samples.begin(), wav.samples.end(), samples.begin(),
+                       [](std::int16_t s) { return static_cast<float>(s / 32768.0); });
+        const bool music = LoadSoundRecipe(entry.path()).loop;
+        const double rms = RmsDb(samples), peak = PeakDb(samples);
+        EXPECT_LE(peak, kPeakCeilingDb) << name;
+        if (!std::isfinite(rms)) {
+            EXPECT_TRUE(music) << name << " is a silent effect";
+            continue;
+        }
+        const double target = music ? kEffectLoudnessDb - kMusicBelowEffectsDb : kEffectLoudnessDb;
+        EXPECT_NEAR(rms, target, 1.0) << name << (music ? " (music)" : " (effect)");
+        double& loudest = music ? loudestMusicPeak : loudestEffectPeak;
+        loudest = std::max(loudest, std::pow(10.0, peak / 20));
+    }
+    EXPECT_LT(kGameVolume * (2 * loudestEffectPeak + loudestMusicPeak), 1.0) << "two effects over the music clip";
 }
 
 }  // namespace

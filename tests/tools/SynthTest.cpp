@@ -1,4 +1,5 @@
-// Synthesis and WAV output: lengths, pitch, envelopes, loop joins, limiting and repeatable noise.
+// Synthesis and WAV output: lengths, pitch, envelopes, loop joins, limiting, levelling and repeatable noise.
+#include "soundsynth/Loudness.hpp"
 #include "soundsynth/SoundRecipe.hpp"
 #include "soundsynth/Synth.hpp"
 #include "soundsynth/Wav.hpp"
@@ -171,6 +172,37 @@ TEST(Synth, PitchedNoiseGetsBrighterWithItsPitch) {
     };
     EXPECT_LT(roughness("C2"), roughness("C5"));
     EXPECT_LT(roughness("C5"), roughness("C8"));
+}
+
+// Quiet and loud, smooth and spiky sounds all come out at the target, and no sample above the ceiling.
+TEST(Level, ReachesTheTargetUnderTheCeiling) {
+    struct Case {
+        const char* what;
+        const char* recipe;
+    };
+    const Case cases[] = {
+        {"a quiet tone", "volume 0.05\nvoice\nadsr 0 0 1 0.05\nnotes A4:0.5\n"},
+        {"a full-scale square", "voice\nwave square\nadsr 0 0 1 0\nnotes A3:0.5\n"},
+        {"a click before a long quiet tail", "voice\nadsr 0 0.01 0 0\nnotes X:0.02\nvoice\nvolume 0.02\nat 0.02\nnotes A4:1.5\n"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<float> levelled = Level(Render(c.recipe), -18, -1, false);
+        EXPECT_NEAR(RmsDb(levelled), -18, 0.7) << c.what;
+        EXPECT_LE(PeakDb(levelled), -1) << c.what;
+    }
+    EXPECT_EQ(Level(Render("length 1\nloop\n"), -18, -1, true), Render("length 1\nloop\n")) << "silence stays silent";
+}
+
+// The limiter's gain wraps round a loop: a loop that needs limiting keeps its seamless join.
+TEST(Level, LimitedLoopKeepsItsJoin) {
+    const std::vector<float> s =
+        Level(Render("loop\nlength 1\nvoice\nadsr 0 0 1 0.2\nnotes A4:0.1 R:0.8 A4:0.1\n"), -10, -1, true);
+    EXPECT_LE(PeakDb(s), -1);
+    float largestStep = 0;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+    }
+    EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// soundsynth RECIPE OUTPUT.wav: synthesises one sound recipe into a WAV file.
+// soundsynth RECIPE OUTPUT.wav: synthesises one sound recipe into a WAV file, levelled for the game's mix.
+#include "soundsynth/Loudness.hpp"
 #include "soundsynth/SoundRecipe.hpp"
 #include "soundsynth/Synth.hpp"
 #include "soundsynth/Wav.hpp"
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        WriteWav(argv[2], Synthesise(LoadSoundRecipe(argv[1])), kSampleRate);
+        const SoundRecipe recipe = LoadSoundRecipe(argv[1]);
+        WriteWav(argv[2], LevelForMix(Synthesise(recipe), recipe.loop), kSampleRate);
     } catch (const std::exception& error) {
         std::cerr << "soundsynth: " << error.what() << '\n';
         return 1;
