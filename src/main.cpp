@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/EditorSetup.hpp"
 #include "platform/App.hpp"
 #include "platform/CommandLine.hpp"
 #include "shell/GameSetup.hpp"
@@ -24,5 +25,12 @@ int main(int argc, char** argv) {
     }
     RegisterGameTypes();
     RegisterWork1Types();
-    return RunApp(*options, MakeGameHooks(game));
+    // The editor's panels sit beside the canvas: a wider window unless one was asked for.
+    if (game.edit && options->windowWidth == 450 && options->windowHeight == 800) {
+        options->windowWidth = 1400;
+        options->windowHeight = 900;
+    }
+    GameHooks hooks = MakeGameHooks(game);
+    MirvoEditor::AddLevelEditor(hooks, game);
+    return RunApp(*options, hooks);
 }

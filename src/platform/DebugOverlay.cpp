@@ -1,13 +1,20 @@
-// The console's page from the options registry, drawn through SDL's geometry rendering.
+// The console's page from the options registry and the game's overlay pages, drawn through SDL's
+// geometry rendering.
 #include "platform/DebugOverlay.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
 
+#include <map>
 #include <string>
 
 #include "platform/DebugConsole.hpp"
+#include "platform/FontFaces.hpp"
+#include "platform/Log.hpp"
+#include "platform/OverlayPages.hpp"
+#include "platform/Resources.hpp"
 
 namespace {
 
@@ -83,12 +90,45 @@ bool IsPointerEvent(Uint32 type) {
            type == SDL_FINGERDOWN || type == SDL_FINGERUP || type == SDL_FINGERMOTION;
 }
 
+// The pages show level texts in every language: a CJK face with the usual sets and the pages' own characters.
+void AddTextFont(ImGuiIO& io) {
+    FontFaces faces;
+    std::string error;
+    if (!faces.Load(&error)) {
+        Log::Error("overlay: " + error);
+        return;
+    }
+    const FontFace& face = faces.ForText("jp");
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(io.Fonts->GetGlyphRangesJapanese());
+    builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    builder.AddRanges(io.Fonts->GetGlyphRangesKorean());
+    for (const OverlayPage& page : OverlayPages::All()) builder.AddText(page.glyphs.c_str());
+    static ImVector<ImWchar> ranges;  // the atlas reads them until it is built
+    ranges.clear();
+    builder.BuildRanges(&ranges);
+    ImFontConfig config;
+    config.FontNo = face.index;
+    config.OversampleH = 1;
+    if (!io.Fonts->AddFontFromFileTTF(face.file.c_str(), 16.0f, &config, ranges.Data))
+        Log::Error("overlay: cannot read the font " + face.file);
+}
+
+bool AnythingShown() { return DebugConsole::visible() || OverlayPages::AnyShown(); }
+
 }  // namespace
 
 struct DebugOverlay::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* font = nullptr;
     ImGuiContext* context = nullptr;
+    std::map<const Image*, SDL_Texture*> pictures;  // the pages' thumbnails, made on first use
+
+    SDL_Texture* Picture(const Image* image) {
+        auto [at, added] = pictures.emplace(image, nullptr);
+        if (added) at->second = IMG_LoadTexture(renderer, image->file().string().c_str());
+        return at->second;
+    }
 
     void Render(ImDrawData* data) {
         int outputWidth = 0, outputHeight = 0;
@@ -133,6 +173,7 @@ DebugOverlay::DebugOverlay(SDL_Window* window, SDL_Renderer* renderer) : impl_(n
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // nothing written next to the game
     ImGui_ImplSDL2_InitForSDLRenderer(window);
+    if (!OverlayPages::All().empty()) AddTextFont(io);
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
@@ -142,20 +183,31 @@ DebugOverlay::DebugOverlay(SDL_Window* window, SDL_Renderer* renderer) : impl_(n
         SDL_SetTextureBlendMode(impl_->font, SDL_BLENDMODE_BLEND);
     }
     io.Fonts->SetTexID(static_cast<ImTextureID>(impl_->font));
+    OverlayPages::SetTextureMaker([impl = impl_.get()](const Image* image) -> void* { return impl->Picture(image); });
 }
 
 DebugOverlay::~DebugOverlay() {
+    OverlayPages::SetTextureMaker({});
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext(impl_->context);
     if (impl_->font) SDL_DestroyTexture(impl_->font);
+    for (const auto& [image, texture] : impl_->pictures)
+        if (texture) SDL_DestroyTexture(texture);
 }
 
 bool DebugOverlay::ProcessEvent(const SDL_Event& event) {
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && !event.key.repeat) {
-        DebugConsole::visible() = !DebugConsole::visible();
-        return true;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        if (event.key.keysym.sym == SDLK_F1 && DebugConsole::enabled()) {
+            DebugConsole::visible() = !DebugConsole::visible();
+            return true;
+        }
+        for (const OverlayPage& page : OverlayPages::All())
+            if (!page.toggleKey.empty() && event.key.keysym.sym == SDL_GetKeyFromName(page.toggleKey.c_str())) {
+                page.shown() = !page.shown();
+                return true;
+            }
     }
-    if (!DebugConsole::visible()) return false;
+    if (!AnythingShown()) return false;
     ImGui_ImplSDL2_ProcessEvent(&event);
     const ImGuiIO& io = ImGui::GetIO();
     if (IsPointerEvent(event.type)) return io.WantCaptureMouse;
@@ -163,11 +215,15 @@ bool DebugOverlay::ProcessEvent(const SDL_Event& event) {
     return false;
 }
 
+bool DebugOverlay::Shown() const { return AnythingShown(); }
+
 void DebugOverlay::Draw() {
-    if (!DebugConsole::visible()) return;
+    if (!AnythingShown()) return;
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    DrawPage();
+    if (DebugConsole::visible()) DrawPage();
+    for (const OverlayPage& page : OverlayPages::All())
+        if (page.shown()) page.draw();
     ImGui::Render();
     impl_->Render(ImGui::GetDrawData());
 }

@@ -1,4 +1,5 @@
-// The debug console drawn over the game window with Dear ImGui (development runs only).
+// The debug console (development runs only) and the game's overlay pages, drawn over the game window
+// with Dear ImGui.
 #pragma once
 #include <memory>
 
@@ -13,9 +14,12 @@ public:
     DebugOverlay(const DebugOverlay&) = delete;
     DebugOverlay& operator=(const DebugOverlay&) = delete;
 
-    // True when the console took the event: its F1 toggle, or input aimed at the console while shown.
+    // True when the overlay took the event: a page's toggle key (F1 for the console), or input aimed at
+    // what shows.
     bool ProcessEvent(const SDL_Event& event);
-    // Draws the console over what was drawn this frame, when shown.
+    // The console or a page shows (they are drawn afresh every frame then).
+    bool Shown() const;
+    // Draws what shows over what was drawn this frame.
     void Draw();
 
 private:

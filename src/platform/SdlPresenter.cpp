@@ -9,6 +9,7 @@
 #include "platform/BackButton.hpp"
 #include "platform/DebugConsole.hpp"
 #include "platform/DebugOverlay.hpp"
+#include "platform/OverlayPages.hpp"
 #include "platform/Device.hpp"
 #include "platform/DrawnState.hpp"
 #include "platform/Engine.hpp"
@@ -154,8 +155,10 @@ public:
     }
 
     bool PumpEvents(Engine& engine) override {
-        // Development runs get the debug console once the game has switched it on.
-        if (DebugConsole::enabled() && !overlay_) overlay_ = std::make_unique<DebugOverlay>(window_, target_);
+        // Development runs get the debug console once the game has switched it on; a run with overlay
+        // pages (the level editor) gets them.
+        if ((DebugConsole::enabled() || !OverlayPages::All().empty()) && !overlay_)
+            overlay_ = std::make_unique<DebugOverlay>(window_, target_);
         // A window destroyed from outside ends the run like a close.
         if (WindowGone()) return false;
         SDL_Event e;
@@ -222,8 +225,8 @@ public:
 
     // Nothing drawn changed since the last presented frame: the window keeps showing it.
     void Present(const Engine& engine) override {
-        // The console is drawn afresh every frame while it shows.
-        const bool console = overlay_ && DebugConsole::visible();
+        // The console and the pages are drawn afresh every frame while they show.
+        const bool console = overlay_ && overlay_->Shown();
         const uint64_t drawn = DrawnStateOf(engine);
         if (!stale_ && !console && drawn == presentedState_) return;
         DrawFrame(engine, View());

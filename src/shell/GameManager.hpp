@@ -57,6 +57,8 @@ public:
     PlayerProfileData& GetPlayerProfile() { return _playerData; }
     SaveData& GetSaveData() { return _saveData; }
     const GameData& GetGameData() const { return _gameData; }
+    // The level list the level scene plays from, for the level editor, which plays what it edits.
+    std::vector<LevelData>& EditableLevels() { return _gameData.levelDatas; }
     LocalizeTarget GetLocalizeTarget() const { return _playerData.Target(); }
     const LocalizeResource* GetLocalizeResource() const { return _gameData.GetLocalizeResource(GetLocalizeTarget()); }
 

@@ -5,6 +5,7 @@ GameCommandLine GameCommandLineFor(GameOptions& options) {
     GameCommandLine line;
     line.help =
         "  --level-file FILE       play this one Work 2 level file\n"
+        "  --edit [FILE]           edit a Work 2 level file in the level editor (a new one when absent)\n"
         "  --dev                   development build options (debug console)\n"
         "  --offline               the network is unreachable\n"
         "  --ads fill|nofill|flaky how the simulated ad network answers\n";
@@ -18,6 +19,9 @@ GameCommandLine GameCommandLineFor(GameOptions& options) {
         } else if (a == "--level-file") {
             if (!hasValue) error = "--level-file needs a file";
             else options.levelFile = args[++i];
+        } else if (a == "--edit") {
+            options.edit = true;
+            if (hasValue && args[i + 1].rfind("--", 0) != 0) options.editFile = args[++i];
         } else if (a == "--ads") {
             const std::string mode = hasValue ? args[i + 1] : "";
             if (mode != "fill" && mode != "nofill" && mode != "flaky") error = "--ads takes fill, nofill or flaky";

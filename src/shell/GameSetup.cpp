@@ -44,10 +44,13 @@
 
 namespace {
 
+// An author's run: one level file played (--level-file) or edited (--edit), as the game data's only level.
+bool PlaysOneLevel(const GameOptions& game) { return !game.levelFile.empty() || game.edit; }
+
 // The scene the run starts at, as RunApp will choose it.
 std::string FirstScene(const Engine& engine, const AppOptions& options, const GameOptions& game) {
     if (!options.scene.empty()) return options.scene;
-    if (!game.levelFile.empty()) return std::string(MirvoEditor::SceneName(MirvoEditor::SceneID::Game));
+    if (PlaysOneLevel(game)) return std::string(MirvoEditor::SceneName(MirvoEditor::SceneID::Game));
     return engine.buildScenes().empty() ? std::string() : engine.buildScenes().front();
 }
 
@@ -57,7 +60,7 @@ void PrepareLevelStart(const std::string& first, const GameOptions& game) {
     const bool atGame = first == SceneName(SceneID::Game);
     const bool atLoad = first == SceneName(SceneID::Load);
     if (!atGame && !atLoad) return;
-    if (!game.levelFile.empty()) {
+    if (PlaysOneLevel(game)) {
         LevelManager::LevelNumber() = 0;  // an author's level file is the game data's only level
     } else if (GameManager* manager = GameManager::Instance()) {
         const int count = manager->GetGameData().levelCount();
@@ -135,7 +138,7 @@ GameHooks MakeGameHooks(GameOptions game) {
         StartPublisherPlatform(game.ads, options.headless, !startsAtTitle);
     };
     hooks.firstScene = [game](const AppOptions&) {
-        return game.levelFile.empty() ? std::string() : std::string(MirvoEditor::SceneName(MirvoEditor::SceneID::Game));
+        return PlaysOneLevel(game) ? std::string(MirvoEditor::SceneName(MirvoEditor::SceneID::Game)) : std::string();
     };
     hooks.createPresenter = CreateSdlPresenter;
     return hooks;

@@ -14,44 +14,14 @@
 #include "platform/DataFolder.hpp"
 #include "platform/Resources.hpp"
 #include "FindingTexts.hpp"
+#include "ScratchLevel.hpp"
 
 namespace MirvoEditor {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kLevels = fs::path(GAME_SOURCE_DIR) / "assets/levels";
-
-std::vector<fs::path> ShippedLevels() {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(kLevels))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 std::string Bytes(const fs::path& file) { return ReadFile(file).value_or("<unreadable>"); }
-
-// A scratch folder holding a copy of one shipped level.
-class ScratchLevel {
-public:
-    explicit ScratchLevel(const std::string& name) {
-        folder_ = fs::temp_directory_path() / ("editor-" + name);
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        file_ = folder_ / (name + ".json");
-        fs::copy_file(kLevels / (name + ".json"), file_);
-    }
-    ~ScratchLevel() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    const fs::path& file() const { return file_; }
-    const fs::path& folder() const { return folder_; }
-
-private:
-    fs::path folder_, file_;
-};
 
 TEST(LevelDocument, EveryShippedLevelSavesBackToTheSameBytes) {
     const auto files = ShippedLevels();
