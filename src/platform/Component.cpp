@@ -41,6 +41,11 @@ void Component::Invoke(std::string_view name, float seconds, BindArg argument) {
     owner_->engine().Invoke(*this, *operation, std::move(argument), seconds);
 }
 
+void Component::CallLater(float seconds, std::function<void()> call) {
+    if (destroyed_ || !call) return;
+    owner_->engine().Invoke(*this, std::move(call), seconds);
+}
+
 void RunCalls(const CallList& calls) {
     // A call may add or remove calls of the same list (a one-shot handler); run the list as it was.
     const CallList snapshot = calls;

@@ -5,8 +5,10 @@
 // fixed step, OnDisable, OnDestroy. A deactivated object's components get no updates and their
 // sequences and delayed calls wait; destroying the object ends them.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Fields.hpp"
 #include "platform/Handle.hpp"
@@ -79,6 +81,9 @@ public:
 
     // The fields a scene file may set, visited by the loader, the dump and the content check.
     virtual void Fields(FieldVisitor&) {}
+    // The names of the scene objects this component finds by name when it wakes (a stage script's
+    // pictures); the content check reports each one its scene lacks.
+    virtual void NamesFound(std::vector<std::string_view>&) const {}
 
     // Starts a timed sequence owned by this component; it runs at once up to its first wait.
     void StartSequence(Sequence sequence);
@@ -86,6 +91,9 @@ public:
     // Runs this component's bound operation `name` after `seconds` of game time.
     void Invoke(std::string_view name, float seconds);
     void Invoke(std::string_view name, float seconds, BindArg argument);
+    // Runs `call` after `seconds` of game time, as a delayed call of this component: it waits while the
+    // object is inactive and is dropped when the component ends, so it never runs on an ended component.
+    void CallLater(float seconds, std::function<void()> call);
 
 protected:
     Component() = default;

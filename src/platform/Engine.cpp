@@ -314,7 +314,11 @@ void Engine::RunSequences() {
 }
 
 void Engine::Invoke(Component& owner, const Operation& operation, BindArg argument, float seconds) {
-    delayed_.push_back({&owner, &operation, std::move(argument), Time::time() + seconds});
+    delayed_.push_back({&owner, &operation, std::move(argument), Time::time() + seconds, {}});
+}
+
+void Engine::Invoke(Component& owner, std::function<void()> call, float seconds) {
+    delayed_.push_back({&owner, nullptr, std::monostate{}, Time::time() + seconds, std::move(call)});
 }
 
 void Engine::RunInvokes() {
@@ -326,7 +330,12 @@ void Engine::RunInvokes() {
         delayed_[i].owner = nullptr;
             const Operation* operation = delayed_[i].operation;
         const BindArg argument = delayed_[i].argument;  // the call may add delayed calls
-        operation->call(*owner, argument);
+        if (operation) {
+            operation->call(*owner, argument);
+        } else {
+            const std::function<void()> call = std::move(delayed_[i].call);
+            call();
+        }
     }
     delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const Delayed& d) { return !d.owner; }),
                    delayed_.end());

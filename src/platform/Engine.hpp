@@ -86,6 +86,7 @@ public:
     void StartSequence(Component& owner, Sequence sequence);
     void StopSequences(Component& owner);
     void Invoke(Component& owner, const Operation& operation, BindArg argument, float seconds);
+    void Invoke(Component& owner, std::function<void()> call, float seconds);
     size_t runningSequenceCount() const;
 
 private:
@@ -124,9 +125,10 @@ private:
     };
     struct Delayed {
         Component* owner;
-        const Operation* operation;
+        const Operation* operation;  // none: `call`
         BindArg argument;
         double due;
+        std::function<void()> call = {};
     };
     struct Resuming {
         Sequence::Handle handle;

@@ -115,6 +115,21 @@ void CheckLanguageLists(const Engine& scene, const std::string& file, ContentFin
     for (const LanguageImage* image : images) check(*image, image->images.size(), "images");
 }
 
+// Every object a component finds by name when it wakes (a stage script's pictures) is in its scene.
+void CheckNamesFound(const Engine& scene, const std::string& file, ContentFindings& findings) {
+    std::vector<Component*> components;
+    for (GameObject* root : scene.roots()) root->GetComponentsInChildren<Component>(components, true);
+    std::vector<std::string_view> names;
+    for (const Component* component : components) {
+        names.clear();
+        component->NamesFound(names);
+        for (const std::string_view name : names)
+            if (!scene.FindByName(name, true))
+                AddError(findings, file, component->gameObject().Path() + "." + std::string(component->TypeName()),
+                         "uses the picture \"" + std::string(name) + "\", which the scene lacks");
+    }
+}
+
 // Builds a template into `engine` (whose scene its bindings may name); its errors name the template's file.
 void CheckTemplate(Engine& engine, std::string_view path, ContentFindings& findings) {
     SceneLoader loader(engine);
@@ -144,6 +159,32 @@ void CheckCodeTemplates(ContentFindings& findings) {
     CheckTemplate(scratch, "ReviewPanel", findings);  // the review request the Work 1 ending opens
 }
 
+void CheckBuildScene(const std::string& name, ContentFindings& findings) {
+    const std::string file = "scenes/" + name + ".json";
+    std::string errors;
+    bool loaded = false;
+    {
+        Engine scratch;
+        loaded = scratch.LoadSceneNow(name, &errors);
+        if (loaded) {
+            CheckTemplatesOf(scratch, findings);
+            CheckTimelines(scratch, file, findings);
+            CheckLanguageLists(scratch, file, findings);
+            CheckNamesFound(scratch, file, findings);
+        }
+    }
+    if (loaded) return;
+    size_t start = 0;
+    while (start <= errors.size()) {
+        const size_t end = std::min(errors.find('\n', start), errors.size());
+        std::string line = errors.substr(start, end - start);
+        if (line.rfind(file + ": ", 0) == 0) line.erase(0, file.size() + 2);
+        if (!line.empty()) AddError(findings, file, "", line);
+        start = end + 1;
+    }
+    if (errors.empty()) AddError(findings, file, "", "the scene does not load");
+}
+
 void CheckScenes(ContentFindings& findings) {
     CheckCodeTemplates(findings);
     std::vector<std::string> scenes;
@@ -152,30 +193,7 @@ void CheckScenes(ContentFindings& findings) {
         AddError(findings, "scenes/build.json", "", error);
         return;
     }
-    for (const auto& name : scenes) {
-        const std::string file = "scenes/" + name + ".json";
-        std::string errors;
-        bool loaded = false;
-        {
-            Engine scratch;
-            loaded = scratch.LoadSceneNow(name, &errors);
-            if (loaded) {
-                CheckTemplatesOf(scratch, findings);
-                CheckTimelines(scratch, file, findings);
-                CheckLanguageLists(scratch, file, findings);
-            }
-        }
-        if (loaded) continue;
-        size_t start = 0;
-        while (start <= errors.size()) {
-            const size_t end = std::min(errors.find('\n', start), errors.size());
-            std::string line = errors.substr(start, end - start);
-            if (line.rfind(file + ": ", 0) == 0) line.erase(0, file.size() + 2);
-            if (!line.empty()) AddError(findings, file, "", line);
-            start = end + 1;
-        }
-        if (errors.empty()) AddError(findings, file, "", "the scene does not load");
-    }
+    for (const auto& name : scenes) CheckBuildScene(name, findings);
 }
 
 }  // namespace
@@ -204,6 +222,12 @@ ContentReport ContentCheck::CheckLevels(const std::vector<fs::path>& paths) {
 ContentReport ContentCheck::CheckGameData(const fs::path& file) {
     ContentReport report;
     CheckGameDataFile(file, {}, report.findings);
+    return report;
+}
+
+ContentReport ContentCheck::CheckScene(const std::string& name) {
+    ContentReport report;
+    CheckBuildScene(name, report.findings);
     return report;
 }
 

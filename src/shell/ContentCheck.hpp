@@ -2,6 +2,7 @@
 // file and JSON path.
 #pragma once
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "level/ContentFinding.hpp"
@@ -21,6 +22,9 @@ public:
     static ContentReport CheckLevels(const std::vector<std::filesystem::path>& paths);
     // A game data file: its fields and bundles, each level of its list, and the list's numbering 1 … N.
     static ContentReport CheckGameData(const std::filesystem::path& file);
+    // One scene ("Stage16"), loaded into a scratch engine: its loading errors, templates, timelines,
+    // language lists and the objects its components find by name.
+    static ContentReport CheckScene(const std::string& name);
     // The game's own content: the levels of every resource root, the game data with its level list and
     // bundles, and every scene of the build list loaded into a scratch engine.
     static ContentReport CheckGame();

@@ -6,6 +6,7 @@
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 void AudioManager::Register() {
     ComponentTypes::Register<AudioManager>()
@@ -14,6 +15,8 @@ void AudioManager::Register() {
         .Bind("ChangeBGMVolume", &AudioManager::ChangeBGMVolume)
         .Bind("ChangeSEVolume", &AudioManager::ChangeSEVolume);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&AudioManager::Register);
 
 void AudioManager::Fields(FieldVisitor& f) {
     f.Field("pause", pause);

@@ -6,6 +6,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/TriggerContacts.hpp"
 #include "work1/StageScript.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 // Other slots and untagged things are not stage objects.
@@ -30,6 +31,8 @@ void DragItemCont::OnEndDrag(const PointerEvent&) {
     }
     gameObject().transform.localPosition = startR;
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&DragItemCont::Register);
 
 bool DragItemCont::Drop() {
     // The stage script sits on the scene object "StageManager"; a scene without one takes no drops.

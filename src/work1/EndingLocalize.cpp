@@ -4,6 +4,7 @@
 #include "platform/ComponentTypes.hpp"
 #include "platform/Graphic.hpp"
 #include "shell/LanguageNo.hpp"
+#include "work1/Work1Setup.hpp"
 
 void EndingLocalize::Register() { ComponentTypes::Register<EndingLocalize>(); }
 
@@ -29,6 +30,8 @@ void EndingLocalize::Fields(FieldVisitor& f) {
     f.Field("zhFont", zhFont);
     f.Field("koFont", koFont);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&EndingLocalize::Register);
 
 void EndingLocalize::Start() {
     languageNo = LanguageNo();

@@ -14,6 +14,7 @@
 #include "publisher/VashelUtils.hpp"
 #include "shell/LanguageNo.hpp"
 #include "work1/AudioManager.hpp"
+#include "work1/Work1Setup.hpp"
 
 void EndingManager::Register() {
     ComponentTypes::Register<EndingManager>()
@@ -25,6 +26,8 @@ void EndingManager::Register() {
         .Bind("TapWebsite", &EndingManager::TapWebsite)
         .Bind("TapTwitter", &EndingManager::TapTwitter);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&EndingManager::Register);
 
 void EndingManager::Fields(FieldVisitor& f) {
     f.Field("fadePanel", fadePanel);

@@ -14,6 +14,7 @@
 #include "shell/LanguageNo.hpp"
 #include "shell/SoundSwitch.hpp"
 #include "work1/AudioManager.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 
@@ -39,6 +40,8 @@ void FooterAreaManager::Register() {
         .Bind("TapReviewBtn", &FooterAreaManager::TapReviewBtn)
         .Bind("TapInfoBtn", &FooterAreaManager::TapInfoBtn);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&FooterAreaManager::Register);
 
 void FooterAreaManager::Fields(FieldVisitor& f) {
     f.Field("albumText", albumText);

@@ -12,6 +12,7 @@
 #include "shell/LanguageNo.hpp"
 #include "work1/AudioManager.hpp"
 #include "work1/StageNoManager.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 
@@ -39,6 +40,8 @@ void HintManager::Register() {
         .Bind("TapErrorPanelOK", &HintManager::TapErrorPanelOK)
         .Bind("OpenCantLoad", &HintManager::OpenCantLoad);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&HintManager::Register);
 
 void HintManager::Fields(FieldVisitor& f) {
     f.Field("viewHintBtn", viewHintBtn);

@@ -9,6 +9,7 @@
 #include "shell/LanguageNo.hpp"
 #include "work1/AudioManager.hpp"
 #include "work1/CollectionTable.hpp"
+#include "work1/Work1Setup.hpp"
 
 void ItemLibraryManager::Register() {
     ComponentTypes::Register<ItemLibraryManager>()
@@ -16,6 +17,8 @@ void ItemLibraryManager::Register() {
         .Bind("TapOkBtn", &ItemLibraryManager::TapOkBtn)
         .Bind("TapReturnBtn", &ItemLibraryManager::TapReturnBtn);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&ItemLibraryManager::Register);
 
 void ItemLibraryManager::Fields(FieldVisitor& f) {
     f.Field("headerText", headerText);

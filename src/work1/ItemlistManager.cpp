@@ -4,6 +4,7 @@
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 constexpr Vec3 kPositions[5] = {{-272, 50, 0}, {-136, 50, 0}, {0, 50, 0}, {136, 50, 0}, {272, 50, 0}};
@@ -14,6 +15,8 @@ void ItemlistManager::Register() {
         .Bind("DisplayItem", &ItemlistManager::DisplayItem)
         .Bind("SpaceUpdate", &ItemlistManager::SpaceUpdate);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&ItemlistManager::Register);
 
 void ItemlistManager::Awake() {
     for (size_t i = 0; i < items.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "publisher/AnalyticsManager.hpp"
 #include "shell/TipNum.hpp"
 #include "work1/AudioManager.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 
@@ -35,6 +36,8 @@ void Common(const char* name) { AnalyticsManager::Instance().SendData_CommonEven
 void OpeningManager::Register() {
     ComponentTypes::Register<OpeningManager>().Bind("TapReturnBtn", &OpeningManager::TapReturnBtn);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&OpeningManager::Register);
 
 void OpeningManager::Fields(FieldVisitor& f) {
     f.Field("boss54", boss54);

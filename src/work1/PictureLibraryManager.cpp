@@ -11,6 +11,7 @@
 #include "shell/LanguageNo.hpp"
 #include "work1/AudioManager.hpp"
 #include "work1/CollectionTable.hpp"
+#include "work1/Work1Setup.hpp"
 
 void PictureLibraryManager::Register() {
     ComponentTypes::Register<PictureLibraryManager>()
@@ -24,6 +25,8 @@ void PictureLibraryManager::Register() {
         .Bind("TapOkBtn", &PictureLibraryManager::TapOkBtn)
         .Bind("TapReturnBtn", &PictureLibraryManager::TapReturnBtn);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&PictureLibraryManager::Register);
 
 void PictureLibraryManager::Fields(FieldVisitor& f) {
     f.Field("headerText", headerText);

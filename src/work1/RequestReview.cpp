@@ -8,6 +8,7 @@
 #include "publisher/PublisherSettings.hpp"
 #include "publisher/SDKManager.hpp"
 #include "shell/LanguageNo.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 
@@ -22,6 +23,8 @@ void RequestReview::Register() {
         .Bind("TapYesBtn", &RequestReview::TapYesBtn)
         .Bind("TapNoBtn", &RequestReview::TapNoBtn);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&RequestReview::Register);
 
 void RequestReview::Fields(FieldVisitor& f) {
     f.Field("reviewSerifText", reviewSerifText);

@@ -6,16 +6,17 @@
 #include "platform/Graphic.hpp"
 #include "publisher/AdManager.hpp"
 #include "shell/LanguageNo.hpp"
+#include "work1/Work1Setup.hpp"
 
 void Stage0Manager::Register() {
-    ComponentTypes::Register<Stage0Manager>().Bind("LoadFinish", &Stage0Manager::LoadFinish);
+    ComponentTypes::Register<Stage0Manager>();
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage0Manager::Register);
 
 Stage0Manager::Stage0Manager() : StageScript(0) { Movers({&fadeOut, &fadeIn, &otsuWalk}); }
 
 void Stage0Manager::Fields(FieldVisitor& f) {
-    f.Field("st0loadPanel", st0loadPanel);
-    f.Field("loadText", loadText);
     f.Field("load_jp", load_jp);
     f.Field("load_en", load_en);
     f.Field("load_cn", load_cn);
@@ -23,22 +24,16 @@ void Stage0Manager::Fields(FieldVisitor& f) {
     f.Field("load_ko", load_ko);
     f.Field("zhFont", zhFont);
     f.Field("koFont", koFont);
-    f.Field("background", background);
-    f.Field("fadePanel", fadePanel);
-    f.Field("otsu6", otsu6);
-    f.Field("sweat1", sweat1);
-    f.Field("sweat2", sweat2);
-    f.Field("door1", door1);
-    f.Field("door2", door2);
 }
 
 void Stage0Manager::Awake() {
+    StageScript::Awake();
     CoverText();
     if (SDKManagement::AdManager* ads = SDKManagement::AdManager::Instance().get()) ads->ShowBanner(false);
     Show(st0loadPanel);
     Music("no");
     Effect("s_stageStart");
-    After(1.5f, "LoadFinish");
+    After(1.5f, [this] { LoadFinish(); });
 }
 
 void Stage0Manager::CoverText() {

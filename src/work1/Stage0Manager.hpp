@@ -18,18 +18,16 @@ public:
     // No stage screen here: nothing to find and no progression event.
     void Start() override {}
 
-    GameObject* st0loadPanel = nullptr;  // the lead-in's own loading cover
-    GameObject* loadText = nullptr;      // the text on it
+    Picture st0loadPanel{this, "st0loadPanel"};  // the lead-in's own loading cover
+    Picture loadText{this, "loadText"};      // the text on it
     std::string load_jp, load_en, load_cn, load_tw, load_ko;
     std::string zhFont, koFont;
-    GameObject *background = nullptr, *fadePanel = nullptr, *otsu6 = nullptr, *sweat1 = nullptr,
-               *sweat2 = nullptr, *door1 = nullptr, *door2 = nullptr;
+    Picture background{this, "Background"}, fadePanel{this, "fadePanel"}, otsu6{this, "otsu6"},
+            sweat1{this, "sweat1"}, sweat2{this, "sweat2"}, door1{this, "door1"}, door2{this, "door2"};
 
     float changeValue = 0;
     float otsuMoveValue = 0;
     int count = 1;  // 1 before the view moves to the corridor, 2 after
-
-    void LoadFinish();
 
     Mover fadeOut{.steps = 200, .counter = &changeValue, .each = [this] { Fade(fadePanel, 0.008f); },
                   .then = [this] { FadeOutEnd(); }};
@@ -39,6 +37,7 @@ public:
                    .then = [this] { otsuMoveValue = 0; StartSequence(LeaveCompany()); }};
 
 private:
+    void LoadFinish();
     void CoverText();
     Sequence Sweat();
     void FadeOutEnd();

@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kBear = "Item/m45_bear1_pop";
@@ -12,9 +13,10 @@ void Stage10Manager::Register() {
     ComponentTypes::Register<Stage10Manager>()
         .Bind("TapBear1", &Stage10Manager::TapBear1)
         .Bind("TapToilet4", &Stage10Manager::TapToilet4)
-        .Bind("TapEventPoint", &Stage10Manager::TapEventPoint)
-        .Bind("OutFlow2", &Stage10Manager::OutFlow2);
+        .Bind("TapEventPoint", &Stage10Manager::TapEventPoint);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage10Manager::Register);
 
 Stage10Manager::Stage10Manager() : StageScript(10) {
     Movers({&otsuAway, &otsuStop, &policeStop});
@@ -26,24 +28,6 @@ Stage10Manager::Stage10Manager() : StageScript(10) {
              Effect("clothe");
          }},
     });
-}
-
-void Stage10Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss13", boss13);
-    f.Field("boss14", boss14);
-    f.Field("boss15", boss15);
-    f.Field("boss29", boss29);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("police1", police1);
-    f.Field("boy1", boy1);
-    f.Field("boy2", boy2);
-    f.Field("mam1", mam1);
-    f.Field("mam2", mam2);
-    f.Field("toilet4", toilet4);
-    f.Field("bear1", bear1);
-    f.Field("bear2", bear2);
 }
 
 void Stage10Manager::TapBear1() { PickUp(kBear, "ITEM10", bear1); }
@@ -101,4 +85,3 @@ Sequence Stage10Manager::CaughtFlow() {
     Out(kSeenOut);
 }
 
-void Stage10Manager::OutFlow2() { Out(kPoliceOut); }

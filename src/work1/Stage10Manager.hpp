@@ -12,12 +12,12 @@ public:
     static void Register();
 
     Stage10Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss2 = nullptr, *boss13 = nullptr, *boss14 = nullptr, *boss15 = nullptr, *boss29 = nullptr;
-    GameObject *otsu1 = nullptr, *otsu2 = nullptr, *police1 = nullptr;
-    GameObject *boy1 = nullptr, *boy2 = nullptr, *mam1 = nullptr, *mam2 = nullptr;
-    GameObject *toilet4 = nullptr, *bear1 = nullptr, *bear2 = nullptr;
+    Picture boss2{this, "boss2"}, boss13{this, "boss13"}, boss14{this, "boss14"}, boss15{this, "boss15"},
+            boss29{this, "boss29"};
+    Picture otsu1{this, "otsu1"}, otsu2{this, "otsu2"}, police1{this, "police1"};
+    Picture boy1{this, "boy1"}, boy2{this, "boy2"}, mam1{this, "mam1"}, mam2{this, "mam2"};
+    Picture toilet4{this, "toilet4"}, bear1{this, "bear1"}, bear2{this, "bear2"};
 
     float otsuMoveValue = 0;
     float policeMoveValue = 0;
@@ -26,14 +26,13 @@ public:
     void TapBear1();
     void TapToilet4();
     void TapEventPoint();
-    void OutFlow2();
 
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { Clear(kClear); }, .showEachStep = true};
     Mover otsuStop{.object = &otsu1, .offset = {10, 0}, .steps = 70, .counter = &otsuMoveValue,
                    .then = [this] { StartSequence(CaughtFlow()); }, .showEachStep = true};
     Mover policeStop{.object = &police1, .offset = {15, 0}, .steps = 42, .counter = &policeMoveValue,
-                     .then = [this] { After(0.5f, "OutFlow2"); }, .showEachStep = true};
+                     .then = [this] { After(0.5f, [this] { Out(kPoliceOut); }); }, .showEachStep = true};
 
 private:
     static inline const Ending kClear{"cl,go/cl5", "CL_d", {"PICTURE14"}};

@@ -4,6 +4,7 @@
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
 #include "work1/AudioManager.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kStick = "Item/m48_stick_pop";
@@ -16,10 +17,10 @@ void Stage11Manager::Register() {
         .Bind("TapTrash_L", &Stage11Manager::TapTrash_L)
         .Bind("TapStick", &Stage11Manager::TapStick)
         .Bind("TapGun", &Stage11Manager::TapGun)
-        .Bind("TapGirl1", &Stage11Manager::TapGirl1)
-        .Bind("SetAudience", &Stage11Manager::SetAudience)
-        .Bind("OutFlow2", &Stage11Manager::OutFlow2);
+        .Bind("TapGirl1", &Stage11Manager::TapGirl1);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage11Manager::Register);
 
 Stage11Manager::Stage11Manager() : StageScript(11) {
     Movers({&otsuAway, &otsuStop, &policeStop, &moveAudience});
@@ -45,34 +46,9 @@ Stage11Manager::Stage11Manager() : StageScript(11) {
              Show(jimi2);
              Music("no");
              Effect("band");
-             After(1.0f, "SetAudience");
+             After(1.0f, [this] { SetAudience(); });
          }},
     });
-}
-
-void Stage11Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss14", boss14);
-    f.Field("boss30", boss30);
-    f.Field("boss31", boss31);
-    f.Field("boss32", boss32);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("police1", police1);
-    f.Field("jimi1", jimi1);
-    f.Field("jimi2", jimi2);
-    f.Field("girl1", girl1);
-    f.Field("ota2", ota2);
-    f.Field("audience1", audience1);
-    f.Field("audience2", audience2);
-    f.Field("taiko", taiko);
-    f.Field("stick", stick);
-    f.Field("gun", gun);
-    f.Field("trashbox1_R", trashbox1_R);
-    f.Field("trashbox1_L", trashbox1_L);
-    f.Field("trashbox2_R", trashbox2_R);
-    f.Field("trashbox2_L", trashbox2_L);
-    f.Field("dialogPanel", dialogPanel);
 }
 
 void Stage11Manager::FixedUpdate() {
@@ -186,4 +162,3 @@ void Stage11Manager::CheckGun() {
     Effect("ex");
 }
 
-void Stage11Manager::OutFlow2() { Out(kPoliceOut); }

@@ -13,16 +13,18 @@ public:
     static void Register();
 
     Stage11Manager();
-    void Fields(FieldVisitor& f) override;
     // The kit's movers, then the dancing fan (one of his three movers a step), then the gun check.
     void FixedUpdate() override;
 
-    GameObject *boss2 = nullptr, *boss14 = nullptr, *boss30 = nullptr, *boss31 = nullptr, *boss32 = nullptr;
-    GameObject *otsu1 = nullptr, *otsu2 = nullptr, *police1 = nullptr, *jimi1 = nullptr, *jimi2 = nullptr;
-    GameObject *girl1 = nullptr, *ota2 = nullptr, *audience1 = nullptr, *audience2 = nullptr;
-    GameObject *taiko = nullptr, *stick = nullptr, *gun = nullptr;
-    GameObject *trashbox1_R = nullptr, *trashbox1_L = nullptr, *trashbox2_R = nullptr, *trashbox2_L = nullptr;
-    GameObject* dialogPanel = nullptr;  // the got-an-item dialog
+    Picture boss2{this, "boss2"}, boss14{this, "boss14"}, boss30{this, "boss30"}, boss31{this, "boss31"},
+            boss32{this, "boss32"};
+    Picture otsu1{this, "otsu1"}, otsu2{this, "otsu2"}, police1{this, "police1"}, jimi1{this, "jimi1"},
+            jimi2{this, "jimi2"};
+    Picture girl1{this, "girl1"}, ota2{this, "ota2"}, audience1{this, "audience1"}, audience2{this, "audience2"};
+    Picture taiko{this, "taiko"}, stick{this, "stick"}, gun{this, "gun"};
+    Picture trashbox1_R{this, "trashbox1_R"}, trashbox1_L{this, "trashbox1_L"}, trashbox2_R{this, "trashbox2_R"},
+            trashbox2_L{this, "trashbox2_L"};
+    Picture dialogPanel{this, "DialogPanel"};  // the got-an-item dialog
 
     float policeMoveValue = 0;
     float otsuMoveValue = 0;
@@ -36,15 +38,13 @@ public:
     void TapStick();
     void TapGun();
     void TapGirl1();
-    void SetAudience();
-    void OutFlow2();
 
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 200, .counter = &otsuMoveValue,
                    .then = [this] { OtsuAwayEnd(); }, .showEachStep = true};
     Mover otsuStop{.object = &otsu1, .offset = {10, 0}, .steps = 70, .counter = &otsuMoveValue,
                    .then = [this] { StartSequence(Caught(otsu1, otsu2, kTaikoOut)); }};
     Mover policeStop{.object = &police1, .offset = {15, 0}, .steps = 42, .counter = &policeMoveValue,
-                     .then = [this] { After(0.5f, "OutFlow2"); }, .showEachStep = true};
+                     .then = [this] { After(0.5f, [this] { Out(kPoliceOut); }); }, .showEachStep = true};
     Mover moveAudience{.object = &audience2, .offset = {0, 7}, .steps = 15, .counter = &audienceMoveValue,
                        .then = [this] { Set(otsuAway); }};
 
@@ -53,6 +53,7 @@ private:
     static inline const Ending kTaikoOut{"cl,go/go1", "GO_a"};
     static inline const Ending kPoliceOut{"cl,go/go6", "GO_b", {"PICTURE15"}};
 
+    void SetAudience();
     void StepOta();
     void CheckGun();
     void OtsuAwayEnd();

@@ -4,6 +4,7 @@
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kRod = "Item/m52_rod1_pop";
@@ -21,9 +22,10 @@ void Stage12Manager::Register() {
         .Bind("TapApple", &Stage12Manager::TapApple)
         .Bind("TapDress", &Stage12Manager::TapDress)
         .Bind("TapOkama3", &Stage12Manager::TapOkama3)
-        .Bind("TapEventPoint", &Stage12Manager::TapEventPoint)
-        .Bind("RodToOkama_2", &Stage12Manager::RodToOkama_2);
+        .Bind("TapEventPoint", &Stage12Manager::TapEventPoint);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage12Manager::Register);
 
 Stage12Manager::Stage12Manager() : StageScript(12) {
     Movers({&otsuAway, &otsuStop});
@@ -36,7 +38,7 @@ Stage12Manager::Stage12Manager() : StageScript(12) {
              Effect("rod");
              Show(boss13);
              Place(boss13, {300, -195});
-             After(1.0f, "RodToOkama_2");
+             After(1.0f, [this] { RodToOkama_2(); });
          }},
         {.item = kDressSet, .tags = {"boss2"}, .action = [this](const std::string&) {
              Hide(boss2);
@@ -45,31 +47,6 @@ Stage12Manager::Stage12Manager() : StageScript(12) {
              Effect("clothe");
          }},
     });
-}
-
-void Stage12Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss13", boss13);
-    f.Field("boss14", boss14);
-    f.Field("boss15", boss15);
-    f.Field("boss33", boss33);
-    f.Field("boss34", boss34);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("okama3", okama3);
-    f.Field("okama4", okama4);
-    f.Field("okama5", okama5);
-    f.Field("okama6", okama6);
-    f.Field("shelf1", shelf1);
-    f.Field("apple", apple);
-    f.Field("dress", dress);
-    f.Field("rod1", rod1);
-    f.Field("rod2", rod2);
-    f.Field("dialogPanel", dialogPanel);
-    f.Field("item1", item1);
-    f.Field("item2", item2);
-    f.Field("item3", item3);
-    f.Field("item4", item4);
 }
 
 void Stage12Manager::FixedUpdate() {

@@ -13,17 +13,17 @@ public:
     static void Register();
 
     Stage12Manager();
-    void Fields(FieldVisitor& f) override;
     // The merge of the three pieces, then the kit's movers.
     void FixedUpdate() override;
 
-    GameObject *boss2 = nullptr, *boss13 = nullptr, *boss14 = nullptr, *boss15 = nullptr, *boss33 = nullptr,
-               *boss34 = nullptr;
-    GameObject *otsu1 = nullptr, *otsu2 = nullptr;
-    GameObject *okama3 = nullptr, *okama4 = nullptr, *okama5 = nullptr, *okama6 = nullptr;
-    GameObject *shelf1 = nullptr, *apple = nullptr, *dress = nullptr, *rod1 = nullptr, *rod2 = nullptr;
-    GameObject* dialogPanel = nullptr;  // the got-an-item dialog
-    GameObject *item1 = nullptr, *item2 = nullptr, *item3 = nullptr, *item4 = nullptr;  // the bar's first slots
+    Picture boss2{this, "boss2"}, boss13{this, "boss13"}, boss14{this, "boss14"}, boss15{this, "boss15"},
+            boss33{this, "boss33"}, boss34{this, "boss34"};
+    Picture otsu1{this, "otsu1"}, otsu2{this, "otsu2"};
+    Picture okama3{this, "okama3"}, okama4{this, "okama4"}, okama5{this, "okama5"}, okama6{this, "okama6"};
+    Picture shelf1{this, "shelf1"}, apple{this, "apple"}, dress{this, "dress"}, rod1{this, "rod1"},
+            rod2{this, "rod2"};
+    Picture dialogPanel{this, "DialogPanel"};  // the got-an-item dialog
+    Picture item1{this, "Item1"}, item2{this, "Item2"}, item3{this, "Item3"}, item4{this, "Item4"};  // the bar's first slots
 
     float otsuMoveValue = 0;
     bool getDress = false, getApple = false, getHair = false;
@@ -36,7 +36,6 @@ public:
     void TapDress();
     void TapOkama3();
     void TapEventPoint();
-    void RodToOkama_2();
 
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { Clear(kClear); }, .showEachStep = true};
@@ -48,6 +47,7 @@ private:
     static inline const Ending kSeenOut{"cl,go/go1", "GO_a"};
     static inline const Ending kDressedOut{"cl,go/go7", "CL_d"};
 
+    void RodToOkama_2();
     void MergeDressSet();
     Sequence OkamaFlow();
 };

@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kFan = "Item/m62_fan_pop";
@@ -15,9 +16,10 @@ void Stage13Manager::Register() {
         .Bind("TapPeal2", &Stage13Manager::TapPeal2)
         .Bind("TapFan", &Stage13Manager::TapFan)
         .Bind("TapHair2", &Stage13Manager::TapHair2)
-        .Bind("TapOkama", &Stage13Manager::TapOkama)
-        .Bind("MovedHair", &Stage13Manager::MovedHair);
+        .Bind("TapOkama", &Stage13Manager::TapOkama);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage13Manager::Register);
 
 Stage13Manager::Stage13Manager() : StageScript(13) {
     Movers({&otsuAway, &otsuStop, &bossAway, &hairFly});
@@ -39,27 +41,6 @@ Stage13Manager::Stage13Manager() : StageScript(13) {
              Effect("clothe");
          }},
     });
-}
-
-void Stage13Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss4", boss4);
-    f.Field("boss13", boss13);
-    f.Field("boss14", boss14);
-    f.Field("boss15", boss15);
-    f.Field("boss36", boss36);
-    f.Field("boss37", boss37);
-    f.Field("boss59", boss59);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("peal1", peal1);
-    f.Field("peal2", peal2);
-    f.Field("fan", fan);
-    f.Field("hair2", hair2);
-    f.Field("okama7", okama7);
-    f.Field("okama8", okama8);
-    f.Field("okama9", okama9);
-    f.Field("okama11", okama11);
 }
 
 void Stage13Manager::TapPeal1() {

@@ -13,13 +13,12 @@ public:
     static void Register();
 
     Stage13Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss2 = nullptr, *boss4 = nullptr, *boss13 = nullptr, *boss14 = nullptr, *boss15 = nullptr,
-               *boss36 = nullptr, *boss37 = nullptr, *boss59 = nullptr;
-    GameObject *otsu1 = nullptr, *otsu2 = nullptr, *peal1 = nullptr, *peal2 = nullptr, *fan = nullptr,
-               *hair2 = nullptr;
-    GameObject *okama7 = nullptr, *okama8 = nullptr, *okama9 = nullptr, *okama11 = nullptr;
+    Picture boss2{this, "boss2"}, boss4{this, "boss4"}, boss13{this, "boss13"}, boss14{this, "boss14"},
+            boss15{this, "boss15"}, boss36{this, "boss36"}, boss37{this, "boss37"}, boss59{this, "boss59"};
+    Picture otsu1{this, "otsu1"}, otsu2{this, "otsu2"}, peal1{this, "peal1"}, peal2{this, "peal2"},
+            fan{this, "fan"}, hair2{this, "hair2"};
+    Picture okama7{this, "okama7"}, okama8{this, "okama8"}, okama9{this, "okama9"}, okama11{this, "okama11"};
 
     float otsuMoveValue = 0;
     float bossMoveValue = 0;
@@ -31,7 +30,6 @@ public:
     void TapFan();
     void TapHair2();
     void TapOkama();
-    void MovedHair();
 
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { StartSequence(ClearFlow()); }, .showEachStep = true};
@@ -41,13 +39,14 @@ public:
                    .then = [this] { Clear(kClear); }};
     // The wig's flight across the room on the fan's gust.
     Mover hairFly{.object = &hair2, .offset = {-6.35f, -1.26f}, .steps = 100, .counter = &hairMoveValue,
-                  .then = [this] { After(0.5f, "MovedHair"); }};
+                  .then = [this] { After(0.5f, [this] { MovedHair(); }); }};
 
 private:
     static inline const Ending kClear{"cl,go/cl1", "CL_a", {"PICTURE19"}};
     static inline const Ending kSeenOut{"cl,go/go1", "GO_a"};
     static inline const Ending kHuggedOut{"cl,go/go7", "CL_d"};
 
+    void MovedHair();
     Sequence OkamaFlow();
     Sequence ClearFlow();
 };

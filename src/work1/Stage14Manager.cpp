@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kBalloon1 = "Item/m65_balloon1_pop";
@@ -15,11 +16,10 @@ void Stage14Manager::Register() {
         .Bind("TapBalloon1", &Stage14Manager::TapBalloon1)
         .Bind("TapBalloon2", &Stage14Manager::TapBalloon2)
         .Bind("TapBalloon3", &Stage14Manager::TapBalloon3)
-        .Bind("GetBalloon1", &Stage14Manager::GetBalloon1)
-        .Bind("GetBalloon2", &Stage14Manager::GetBalloon2)
-        .Bind("GetBalloon3", &Stage14Manager::GetBalloon3)
         .Bind("TapBucket1", &Stage14Manager::TapBucket1);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage14Manager::Register);
 
 Stage14Manager::Stage14Manager() : StageScript(14) {
     Movers({&bossAway});
@@ -30,45 +30,21 @@ Stage14Manager::Stage14Manager() : StageScript(14) {
     });
 }
 
-void Stage14Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss13", boss13);
-    f.Field("boss14", boss14);
-    f.Field("boss38", boss38);
-    f.Field("boss40", boss40);
-    f.Field("buka5", buka5);
-    f.Field("buka6", buka6);
-    f.Field("boy3", boy3);
-    f.Field("boy4", boy4);
-    f.Field("girl3", girl3);
-    f.Field("girl4", girl4);
-    f.Field("ota3", ota3);
-    f.Field("ota4", ota4);
-    f.Field("bucket1", bucket1);
-    f.Field("bucket4", bucket4);
-    f.Field("balloon1", balloon1);
-    f.Field("balloon2", balloon2);
-    f.Field("balloon3", balloon3);
-    f.Field("balloon1_UI", balloon1_UI);
-    f.Field("balloon2_UI", balloon2_UI);
-    f.Field("balloon3_UI", balloon3_UI);
-}
-
 // ---- the balloons: the boss takes each from its owner and hands it over ----
 
-void Stage14Manager::FetchBalloon(GameObject* balloon, Vec2 bossAt, Vec2 balloonAt, std::string_view then) {
+void Stage14Manager::FetchBalloon(GameObject* balloon, Vec2 bossAt, Vec2 balloonAt, std::function<void()> then) {
     Block();
     Hide(boss2);
     Show(boss40);
     Place(boss40, bossAt);
     Place(balloon, balloonAt);
-    After(1.0f, then);
+    After(1.0f, std::move(then));
     Effect("balloon");
 }
 
-void Stage14Manager::TapBalloon1() { FetchBalloon(balloon1, {-313, -103}, {-401, 129}, "GetBalloon1"); }
-void Stage14Manager::TapBalloon2() { FetchBalloon(balloon2, {341, 183}, {253, 413}, "GetBalloon2"); }
-void Stage14Manager::TapBalloon3() { FetchBalloon(balloon3, {352, -114}, {261, 118}, "GetBalloon3"); }
+void Stage14Manager::TapBalloon1() { FetchBalloon(balloon1, {-313, -103}, {-401, 129}, [this] { GetBalloon1(); }); }
+void Stage14Manager::TapBalloon2() { FetchBalloon(balloon2, {341, 183}, {253, 413}, [this] { GetBalloon2(); }); }
+void Stage14Manager::TapBalloon3() { FetchBalloon(balloon3, {352, -114}, {261, 118}, [this] { GetBalloon3(); }); }
 
 void Stage14Manager::BossBack() {
     Hide(boss40);

@@ -12,14 +12,14 @@ public:
     static void Register();
 
     Stage14Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss2 = nullptr, *boss13 = nullptr, *boss14 = nullptr, *boss38 = nullptr, *boss40 = nullptr;
-    GameObject *buka5 = nullptr, *buka6 = nullptr, *boy3 = nullptr, *boy4 = nullptr, *girl3 = nullptr,
-               *girl4 = nullptr, *ota3 = nullptr, *ota4 = nullptr;
-    GameObject *bucket1 = nullptr, *bucket4 = nullptr;
-    GameObject *balloon1 = nullptr, *balloon2 = nullptr, *balloon3 = nullptr;
-    GameObject *balloon1_UI = nullptr, *balloon2_UI = nullptr, *balloon3_UI = nullptr;  // tied to the boss
+    Picture boss2{this, "boss2"}, boss13{this, "boss13"}, boss14{this, "boss14"}, boss38{this, "boss38"},
+            boss40{this, "boss40"};
+    Picture buka5{this, "buka5"}, buka6{this, "buka6"}, boy3{this, "boy3"}, boy4{this, "boy4"},
+            girl3{this, "girl3"}, girl4{this, "girl4"}, ota3{this, "ota3"}, ota4{this, "ota4"};
+    Picture bucket1{this, "bucket1"}, bucket4{this, "bucket4"};
+    Picture balloon1{this, "balloon1"}, balloon2{this, "balloon2"}, balloon3{this, "balloon3"};
+    Picture balloon1_UI{this, "balloon1_UI"}, balloon2_UI{this, "balloon2_UI"}, balloon3_UI{this, "balloon3_UI"};  // tied to the boss
 
     float bossMoveValue = 0;
     int usedBalloon = 0;  // balloons tied to the boss
@@ -43,7 +43,7 @@ private:
     static inline const Ending kClear{"cl,go/cl8", "GO_a", {"PICTURE20"}};
     static inline const Ending kBucketOut{"cl,go/go3", "GO_a", {"PICTURE21"}};
 
-    void FetchBalloon(GameObject* balloon, Vec2 bossAt, Vec2 balloonAt, std::string_view then);
+    void FetchBalloon(GameObject* balloon, Vec2 bossAt, Vec2 balloonAt, std::function<void()> then);
     void BossBack();
     void TieBalloon(GameObject* shown);
     Sequence LookUnderBucket();

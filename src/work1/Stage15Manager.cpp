@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kStand = "Item/m68_stand_pop";
@@ -17,9 +18,10 @@ void Stage15Manager::Register() {
         .Bind("TapStand", &Stage15Manager::TapStand)
         .Bind("TapEventPoint1", &Stage15Manager::TapEventPoint1)
         .Bind("TapEventPoint2", &Stage15Manager::TapEventPoint2)
-        .Bind("TapEventPoint3", &Stage15Manager::TapEventPoint3)
-        .Bind("Out", &Stage15Manager::Out);
+        .Bind("TapEventPoint3", &Stage15Manager::TapEventPoint3);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage15Manager::Register);
 
 Stage15Manager::Stage15Manager() : StageScript(15) {
     Movers({&otsuAway, &otsuStop, &policeStop});
@@ -32,20 +34,6 @@ Stage15Manager::Stage15Manager() : StageScript(15) {
              Effect("set");
          }},
     });
-}
-
-void Stage15Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss13", boss13);
-    f.Field("boss16", boss16);
-    f.Field("boss41", boss41);
-    f.Field("boss42", boss42);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("police1", police1);
-    f.Field("locker1_L", locker1_L);
-    f.Field("locker1_R", locker1_R);
-    f.Field("stand", stand);
 }
 
 void Stage15Manager::TapLocker1_L() {
@@ -114,4 +102,3 @@ void Stage15Manager::TapEventPoint2() {
         Dash(boss2, boss16, otsuStop);
 }
 
-void Stage15Manager::Out() { StageScript::Out(kPoliceOut); }

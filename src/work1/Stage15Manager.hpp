@@ -12,11 +12,11 @@ public:
     static void Register();
 
     Stage15Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss2 = nullptr, *boss13 = nullptr, *boss16 = nullptr, *boss41 = nullptr, *boss42 = nullptr;
-    GameObject *otsu1 = nullptr, *otsu2 = nullptr, *police1 = nullptr;
-    GameObject *locker1_L = nullptr, *locker1_R = nullptr, *stand = nullptr;
+    Picture boss2{this, "boss2"}, boss13{this, "boss13"}, boss16{this, "boss16"}, boss41{this, "boss41"},
+            boss42{this, "boss42"};
+    Picture otsu1{this, "otsu1"}, otsu2{this, "otsu2"}, police1{this, "police1"};
+    Picture locker1_L{this, "locker1_L"}, locker1_R{this, "locker1_R"}, stand{this, "stand"};
 
     float otsuMoveValue = 0;
     float policeMoveValue = 0;
@@ -30,14 +30,13 @@ public:
     void TapEventPoint1();
     void TapEventPoint2();
     void TapEventPoint3();
-    void Out();
 
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { Clear(kClear); }, .showEachStep = true};
     Mover otsuStop{.object = &otsu1, .offset = {10, 0}, .steps = 70, .counter = &otsuMoveValue,
                    .then = [this] { StartSequence(Caught(otsu1, otsu2, kSeenOut)); }, .showEachStep = true};
     Mover policeStop{.object = &police1, .offset = {15, 0}, .steps = 42, .counter = &policeMoveValue,
-                     .then = [this] { After(0.8f, "Out"); }};
+                     .then = [this] { After(0.8f, [this] { Out(kPoliceOut); }); }};
 
 private:
     static inline const Ending kClear{"cl,go/cl9", "CL_e"};

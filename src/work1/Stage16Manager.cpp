@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kShaver = "Item/m72_shaver_pop";
@@ -14,10 +15,10 @@ void Stage16Manager::Register() {
         .Bind("TapLocker2_L", &Stage16Manager::TapLocker2_L)
         .Bind("TapLocker1_R", &Stage16Manager::TapLocker1_R)
         .Bind("TapShaver", &Stage16Manager::TapShaver)
-        .Bind("TapEventPoint", &Stage16Manager::TapEventPoint)
-        .Bind("Out2", &Stage16Manager::Out2)
-        .Bind("BossSet", &Stage16Manager::BossSet);
+        .Bind("TapEventPoint", &Stage16Manager::TapEventPoint);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage16Manager::Register);
 
 Stage16Manager::Stage16Manager() : StageScript(16) {
     Movers({&otsuAway, &otsuStop, &bossAway});
@@ -28,36 +29,13 @@ Stage16Manager::Stage16Manager() : StageScript(16) {
              Hide(boss2);
              Show(boss60);
              Effect("shaver");
-             After(1.5f, "Out2");
+             After(1.5f, [this] { Out(kShavedBossOut); });
          }},
         // On a sheep it stays in the bar for the other one.
         {.item = kShaver, .tags = {"sheep_R", "sheep_L"}, .keepItem = true, .action = [this](const std::string& tag) {
              StartSequence(AfterUsedShaver(tag == "sheep_R" ? "R" : "L"));
          }},
     });
-}
-
-void Stage16Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss4", boss4);
-    f.Field("boss5", boss5);
-    f.Field("boss13", boss13);
-    f.Field("boss14", boss14);
-    f.Field("boss44", boss44);
-    f.Field("boss60", boss60);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("buka1", buka1);
-    f.Field("buka2", buka2);
-    f.Field("locker1_L", locker1_L);
-    f.Field("locker1_R", locker1_R);
-    f.Field("shaver", shaver);
-    f.Field("sheep1_L", sheep1_L);
-    f.Field("sheep1_R", sheep1_R);
-    f.Field("sheep2_L", sheep2_L);
-    f.Field("sheep2_R", sheep2_R);
-    f.Field("wool1", wool1);
-    f.Field("wool2", wool2);
 }
 
 // ---- taps ----
@@ -149,16 +127,13 @@ void Stage16Manager::WoolSetting() {
     else if (usedShaver == 1) Show(wool1);
 }
 
-// Out C.
-void Stage16Manager::Out2() { Out(kShavedBossOut); }
-
 // ---- movers' follow-ups ----
 
 void Stage16Manager::OtsuAwayEnd() {
     Hide(boss5);
     Show(boss4);
     Effect("boss4");
-    After(1.0f, "BossSet");
+    After(1.0f, [this] { BossSet(); });
 }
 
 void Stage16Manager::BossSet() {

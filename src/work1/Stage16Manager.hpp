@@ -13,15 +13,15 @@ public:
     static void Register();
 
     Stage16Manager();
-    void Fields(FieldVisitor& f) override;
 
     // Pictures, one alternative each.
-    GameObject *boss2 = nullptr, *boss4 = nullptr, *boss5 = nullptr, *boss13 = nullptr, *boss14 = nullptr,
-               *boss44 = nullptr, *boss60 = nullptr;
-    GameObject *otsu1 = nullptr, *otsu2 = nullptr, *buka1 = nullptr, *buka2 = nullptr;
-    GameObject *locker1_L = nullptr, *locker1_R = nullptr, *shaver = nullptr;
-    GameObject *sheep1_L = nullptr, *sheep1_R = nullptr, *sheep2_L = nullptr, *sheep2_R = nullptr;
-    GameObject *wool1 = nullptr, *wool2 = nullptr;
+    Picture boss2{this, "boss2"}, boss4{this, "boss4"}, boss5{this, "boss5"}, boss13{this, "boss13"},
+            boss14{this, "boss14"}, boss44{this, "boss44"}, boss60{this, "boss60"};
+    Picture otsu1{this, "otsu1"}, otsu2{this, "otsu2"}, buka1{this, "buka1"}, buka2{this, "buka2"};
+    Picture locker1_L{this, "locker1_L"}, locker1_R{this, "locker1_R"}, shaver{this, "shaver"};
+    Picture sheep1_L{this, "sheep1_L"}, sheep1_R{this, "sheep1_R"}, sheep2_L{this, "sheep2_L"},
+            sheep2_R{this, "sheep2_R"};
+    Picture wool1{this, "wool1"}, wool2{this, "wool2"};
 
     float otsuMoveValue = 0;
     float bossMoveValue = 0;
@@ -34,9 +34,6 @@ public:
     void TapLocker1_R();
     void TapShaver();
     void TapEventPoint();
-    // Continuations run by name.
-    void Out2();
-    void BossSet();
 
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { OtsuAwayEnd(); }};
@@ -51,6 +48,7 @@ private:
     static inline const Ending kLockerOut{"cl,go/go1", "GO_a", {"PICTURE23"}};
     static inline const Ending kShavedBossOut{"cl,go/go10", "CL_d", {"PICTURE25"}};
 
+    void BossSet();
     Sequence OpenLocker();
     Sequence AfterUsedShaver(std::string side);
     Sequence LockerOut();

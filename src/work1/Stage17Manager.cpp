@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kSign = "Item/m78_sign_pop";
@@ -14,9 +15,10 @@ void Stage17Manager::Register() {
         .Bind("TapSign", &Stage17Manager::TapSign)
         .Bind("TapDoll1", &Stage17Manager::TapDoll1)
         .Bind("TapHole", &Stage17Manager::TapHole)
-        .Bind("TapEventPoint", &Stage17Manager::TapEventPoint)
-        .Bind("Change", &Stage17Manager::Change);
+        .Bind("TapEventPoint", &Stage17Manager::TapEventPoint);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage17Manager::Register);
 
 Stage17Manager::Stage17Manager() : StageScript(17) {
     Movers({&otsuAway, &bossAway});
@@ -35,20 +37,6 @@ Stage17Manager::Stage17Manager() : StageScript(17) {
              Effect("clothe");
          }},
     });
-}
-
-void Stage17Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss4", boss4);
-    f.Field("boss45", boss45);
-    f.Field("boss46", boss46);
-    f.Field("boss47", boss47);
-    f.Field("otsu1", otsu1);
-    f.Field("doll1", doll1);
-    f.Field("doll2", doll2);
-    f.Field("hole3", hole3);
-    f.Field("sign", sign);
-    f.Field("eventPoint", eventPoint);
 }
 
 // Hidden, not removed: the drop shows it again over the pit.
@@ -94,7 +82,7 @@ void Stage17Manager::OtsuAwayEnd() {
     Hide(boss47);
     Show(boss4);
     Effect("boss4");
-    After(1.0f, "Change");
+    After(1.0f, [this] { Change(); });
 }
 
 void Stage17Manager::Change() {

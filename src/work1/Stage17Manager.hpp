@@ -13,11 +13,12 @@ public:
     static void Register();
 
     Stage17Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss2 = nullptr, *boss4 = nullptr, *boss45 = nullptr, *boss46 = nullptr, *boss47 = nullptr;
-    GameObject *otsu1 = nullptr, *doll1 = nullptr, *doll2 = nullptr, *hole3 = nullptr, *sign = nullptr;
-    GameObject* eventPoint = nullptr;  // shown once the sign covers the pit
+    Picture boss2{this, "boss2"}, boss4{this, "boss4"}, boss45{this, "boss45"}, boss46{this, "boss46"},
+            boss47{this, "boss47"};
+    Picture otsu1{this, "otsu1"}, doll1{this, "doll1"}, doll2{this, "doll2"}, hole3{this, "hole3"},
+            sign{this, "sign"};
+    Picture eventPoint{this, "eventPoint"};  // shown once the sign covers the pit
 
     float otsuMoveValue = 0;
     float bossMoveValue = 0;
@@ -27,7 +28,6 @@ public:
     void TapDoll1();
     void TapHole();
     void TapEventPoint();
-    void Change();
 
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { OtsuAwayEnd(); }};
@@ -38,6 +38,7 @@ private:
     static inline const Ending kClear{"cl,go/cl1", "CL_a"};
     static inline const Ending kPitOut{"cl,go/go9", "GO_c"};
 
+    void Change();
     void OtsuAwayEnd();
     Sequence FallIn();
 };

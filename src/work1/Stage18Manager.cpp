@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kHummer = "Item/m88_hummer_pop";
@@ -16,9 +17,10 @@ void Stage18Manager::Register() {
         .Bind("TapLocker2_L", &Stage18Manager::TapLocker2_L)
         .Bind("TapHummer", &Stage18Manager::TapHummer)
         .Bind("TapCrack1_L", &Stage18Manager::TapCrack1_L)
-        .Bind("TapCrack2", &Stage18Manager::TapCrack2)
-        .Bind("ChangeBoss", &Stage18Manager::ChangeBoss);
+        .Bind("TapCrack2", &Stage18Manager::TapCrack2);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage18Manager::Register);
 
 Stage18Manager::Stage18Manager() : StageScript(18) {
     Movers({&otsuAway, &otsuStop, &bossAway});
@@ -41,26 +43,6 @@ Stage18Manager::Stage18Manager() : StageScript(18) {
              StartSequence(HammerLeft());
          }},
     });
-}
-
-void Stage18Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss4", boss4);
-    f.Field("boss14", boss14);
-    f.Field("boss42", boss42);
-    f.Field("boss48", boss48);
-    f.Field("boss61", boss61);
-    f.Field("boss62", boss62);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("locker1_R", locker1_R);
-    f.Field("locker1_L", locker1_L);
-    f.Field("hummer", hummer);
-    f.Field("crack1_R", crack1_R);
-    f.Field("crack1_L", crack1_L);
-    f.Field("crack2", crack2);
-    f.Field("crack3", crack3);
-    f.Field("crack4", crack4);
 }
 
 void Stage18Manager::TapLocker1_R() {
@@ -143,7 +125,7 @@ void Stage18Manager::OtsuAwayEnd() {
     Hide(boss48);
     Show(boss4);
     Effect("boss4");
-    After(1.0f, "ChangeBoss");
+    After(1.0f, [this] { ChangeBoss(); });
 }
 
 void Stage18Manager::ChangeBoss() {

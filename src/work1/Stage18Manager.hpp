@@ -14,12 +14,13 @@ public:
     static void Register();
 
     Stage18Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss2 = nullptr, *boss4 = nullptr, *boss14 = nullptr, *boss42 = nullptr, *boss48 = nullptr,
-               *boss61 = nullptr, *boss62 = nullptr;
-    GameObject *otsu1 = nullptr, *otsu2 = nullptr, *locker1_R = nullptr, *locker1_L = nullptr, *hummer = nullptr;
-    GameObject *crack1_R = nullptr, *crack1_L = nullptr, *crack2 = nullptr, *crack3 = nullptr, *crack4 = nullptr;
+    Picture boss2{this, "boss2"}, boss4{this, "boss4"}, boss14{this, "boss14"}, boss42{this, "boss42"},
+            boss48{this, "boss48"}, boss61{this, "boss61"}, boss62{this, "boss62"};
+    Picture otsu1{this, "otsu1"}, otsu2{this, "otsu2"}, locker1_R{this, "locker1_R"}, locker1_L{this, "locker1_L"},
+            hummer{this, "hummer"};
+    Picture crack1_R{this, "crack1_R"}, crack1_L{this, "crack1_L"}, crack2{this, "crack2"}, crack3{this, "crack3"},
+            crack4{this, "crack4"};
 
     float otsuMoveValue = 0;
     float bossMoveValue = 0;
@@ -31,7 +32,6 @@ public:
     void TapHummer();
     void TapCrack1_L();
     void TapCrack2();
-    void ChangeBoss();
 
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { OtsuAwayEnd(); }};
@@ -45,6 +45,7 @@ private:
     static inline const Ending kCrackOut{"cl,go/go1", "GO_a"};
     static inline const Ending kWallOut{"cl,go/go1", "GO_a", {"PICTURE26"}};
 
+    void ChangeBoss();
     Sequence HammerRight();
     Sequence HammerLeft();
     void OtsuAwayEnd();

@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kGrass = "Item/m90_grass1_pop";
@@ -16,10 +17,10 @@ void Stage19Manager::Register() {
         .Bind("TapScoop", &Stage19Manager::TapScoop)
         .Bind("TapGrass1_U", &Stage19Manager::TapGrass1_U)
         .Bind("TapBench", &Stage19Manager::TapBench)
-        .Bind("TapHole", &Stage19Manager::TapHole)
-        .Bind("TapHole_2", &Stage19Manager::TapHole_2)
-        .Bind("Out2", &Stage19Manager::Out2);
+        .Bind("TapHole", &Stage19Manager::TapHole);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage19Manager::Register);
 
 Stage19Manager::Stage19Manager() : StageScript(19) {
     Movers({&otsuStop, &otsuAtack, &otsuAtackFix, &bossAway});
@@ -36,30 +37,6 @@ Stage19Manager::Stage19Manager() : StageScript(19) {
              Effect("grass");
          }},
     });
-}
-
-void Stage19Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss4", boss4);
-    f.Field("boss13", boss13);
-    f.Field("boss14", boss14);
-    f.Field("boss43", boss43);
-    f.Field("boss45", boss45);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("otsu3", otsu3);
-    f.Field("otsu4", otsu4);
-    f.Field("buka2", buka2);
-    f.Field("buka7", buka7);
-    f.Field("buka8", buka8);
-    f.Field("crack5", crack5);
-    f.Field("hole3", hole3);
-    f.Field("grass1_U", grass1_U);
-    f.Field("grass1_L", grass1_L);
-    f.Field("trashbox1", trashbox1);
-    f.Field("trashbox2", trashbox2);
-    f.Field("scoop", scoop);
-    f.Field("grass2", grass2);
 }
 
 void Stage19Manager::TapGrass1_L() { PickUp(kGrass, "ITEM21", grass1_L); }
@@ -117,11 +94,9 @@ void Stage19Manager::TapHole() {
     Lock();
     Hide(boss2);
     Show(boss45);
-    After(1.0f, "TapHole_2");
+    After(1.0f, [this] { Out(kHoleOut); });
     Effect("otoshi");
 }
-
-void Stage19Manager::TapHole_2() { Out(kHoleOut); }
 
 Sequence Stage19Manager::Flow() {
     if (resultNo == 1) {
@@ -139,15 +114,6 @@ Sequence Stage19Manager::Flow() {
         Set(otsuAtack);
     }
 }
-
-// Runs in the step the jump ends, as the next mover would.
-void Stage19Manager::AtackEnd() {
-    otsuMoveValue = 0;
-    if (resultNo == 2) Set(otsuAtackFix);
-    else if (resultNo == 3) StartSequence(ClearFlow());
-}
-
-void Stage19Manager::Out2() { Out(kBenchOut); }
 
 Sequence Stage19Manager::ClearFlow() {
     Hide(grass2);

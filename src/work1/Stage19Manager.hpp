@@ -14,14 +14,13 @@ public:
     static void Register();
 
     Stage19Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss2 = nullptr, *boss4 = nullptr, *boss13 = nullptr, *boss14 = nullptr, *boss43 = nullptr,
-               *boss45 = nullptr;
-    GameObject *otsu1 = nullptr, *otsu2 = nullptr, *otsu3 = nullptr, *otsu4 = nullptr;
-    GameObject *buka2 = nullptr, *buka7 = nullptr, *buka8 = nullptr;
-    GameObject *crack5 = nullptr, *hole3 = nullptr, *grass1_U = nullptr, *grass1_L = nullptr, *trashbox1 = nullptr,
-               *trashbox2 = nullptr, *scoop = nullptr, *grass2 = nullptr;
+    Picture boss2{this, "boss2"}, boss4{this, "boss4"}, boss13{this, "boss13"}, boss14{this, "boss14"},
+            boss43{this, "boss43"}, boss45{this, "boss45"};
+    Picture otsu1{this, "otsu1"}, otsu2{this, "otsu2"}, otsu3{this, "otsu3"}, otsu4{this, "otsu4"};
+    Picture buka2{this, "buka2"}, buka7{this, "buka7"}, buka8{this, "buka8"};
+    Picture crack5{this, "crack5"}, hole3{this, "hole3"}, grass1_U{this, "grass1_U"}, grass1_L{this, "grass1_L"},
+            trashbox1{this, "trashbox1"}, trashbox2{this, "trashbox2"}, scoop{this, "scoop"}, grass2{this, "grass2"};
 
     float otsuMoveValue = 0;
     float bossMoveValue = 0;
@@ -34,16 +33,20 @@ public:
     void TapGrass1_U();
     void TapBench();
     void TapHole();
-    void TapHole_2();
-    void Out2();
 
     Mover otsuStop{.object = &otsu1, .offset = {10, 0}, .steps = 70, .counter = &otsuMoveValue,
                    .then = [this] { otsuMoveValue = 0; StartSequence(Flow()); }};
-    // The jump up out of the walk; then the bench out drifts on, the clear drops into the hole at once.
+    // The jump up out of the walk.
     Mover otsuAtack{.object = &otsu3, .offset = {0, 4.8f}, .steps = 25, .counter = &otsuMoveValue,
-                    .then = [this] { AtackEnd(); }};
+                    .then = [this] { otsuMoveValue = 0; Set(otsuAtackFix); }};
+    // Set in the step the jump ends: the bench out drifts on into the out, the clear drops into the hole
+    // at once.
     Mover otsuAtackFix{.object = &otsu3, .offset = {5.52f, 3.92f}, .steps = 25, .counter = &otsuMoveValue,
-                       .then = [this] { After(0.5f, "Out2"); }};
+                       .then = [this] {
+                           if (resultNo == 3) StartSequence(ClearFlow());
+                           else After(0.5f, [this] { Out(kBenchOut); });
+                       },
+                       .until = [this] { return resultNo == 3; }};
     Mover bossAway{.object = &boss4, .offset = {-13, 0}, .steps = 50, .counter = &bossMoveValue,
                    .then = [this] { Clear(kClear); }};
 
@@ -56,5 +59,4 @@ private:
     Sequence UpperGrass();
     Sequence Flow();
     Sequence ClearFlow();
-    void AtackEnd();
 };

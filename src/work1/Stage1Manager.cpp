@@ -6,22 +6,18 @@
 #include "platform/SettingsStore.hpp"
 #include "work1/TutorialManager.hpp"
 #include "work1/UIManager.hpp"
+#include "work1/Work1Setup.hpp"
 
 void Stage1Manager::Register() {
     ComponentTypes::Register<Stage1Manager>()
-        .Bind("TapBucket1", &Stage1Manager::TapBucket1)
-        .Bind("TapBucket1_2", &Stage1Manager::TapBucket1_2);
+        .Bind("TapBucket1", &Stage1Manager::TapBucket1);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage1Manager::Register);
 
 Stage1Manager::Stage1Manager() : StageScript(1) { Movers({&otsuAway, &ditchStart}); }
 
 void Stage1Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss3", boss3);
-    f.Field("boss4", boss4);
-    f.Field("bucket1", bucket1);
-    f.Field("bucket3", bucket3);
-    f.Field("otsu1", otsu1);
     f.Field("tutorial", tutorial);
 }
 
@@ -54,7 +50,7 @@ void Stage1Manager::TapBucket1() {
     Hide(boss2);
     Show(boss3);
     Effect("set");
-    After(1.0f, "TapBucket1_2");
+    After(1.0f, [this] { TapBucket1_2(); });
 }
 
 // It lands over his head and the worker walks out past him.

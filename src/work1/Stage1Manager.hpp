@@ -19,8 +19,8 @@ public:
     // The kit's start, then the guide on a visit before the first clear.
     void Start() override;
 
-    GameObject *boss2 = nullptr, *boss3 = nullptr, *boss4 = nullptr;
-    GameObject *bucket1 = nullptr, *bucket3 = nullptr, *otsu1 = nullptr;
+    Picture boss2{this, "boss2"}, boss3{this, "boss3"}, boss4{this, "boss4"};
+    Picture bucket1{this, "bucket1"}, bucket3{this, "bucket3"}, otsu1{this, "otsu1"};
     TutorialManager* tutorial = nullptr;  // the stage guide; none: the stage plays without it
 
     float otsuMoveValue = 0;
@@ -28,8 +28,6 @@ public:
 
     // Taps.
     void TapBucket1();
-    // Continuations run by name.
-    void TapBucket1_2();
 
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { StartSequence(ClearFlow()); }, .showEachStep = true};
@@ -39,6 +37,7 @@ public:
 private:
     static inline const Ending kClear{"cl,go/cl1", "CL_a", {"PICTURE1"}};
 
+    void TapBucket1_2();
     Sequence ClearFlow();
     Sequence Guide();
 };

@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kBanana = "Item/m102_banana2_pop";
@@ -15,6 +16,8 @@ void Stage20Manager::Register() {
         .Bind("TapTrap1", &Stage20Manager::TapTrap1)
         .Bind("TapSpa", &Stage20Manager::TapSpa);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage20Manager::Register);
 
 Stage20Manager::Stage20Manager() : StageScript(20) {
     Movers({&otsuAway, &otsuStop});
@@ -34,24 +37,6 @@ Stage20Manager::Stage20Manager() : StageScript(20) {
              Effect("spa");
          }},
     });
-}
-
-void Stage20Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss12", boss12);
-    f.Field("boss19", boss19);
-    f.Field("boss49", boss49);
-    f.Field("boss50", boss50);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("monkey1", monkey1);
-    f.Field("monkey2", monkey2);
-    f.Field("monkey3", monkey3);
-    f.Field("bag2", bag2);
-    f.Field("bag3", bag3);
-    f.Field("trap1", trap1);
-    f.Field("trap2", trap2);
-    f.Field("trap3", trap3);
 }
 
 void Stage20Manager::TapBag2() {

@@ -13,11 +13,12 @@ public:
     static void Register();
 
     Stage20Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss2 = nullptr, *boss12 = nullptr, *boss19 = nullptr, *boss49 = nullptr, *boss50 = nullptr;
-    GameObject *otsu1 = nullptr, *otsu2 = nullptr, *monkey1 = nullptr, *monkey2 = nullptr, *monkey3 = nullptr;
-    GameObject *bag2 = nullptr, *bag3 = nullptr, *trap1 = nullptr, *trap2 = nullptr, *trap3 = nullptr;
+    Picture boss2{this, "boss2"}, boss12{this, "boss12"}, boss19{this, "boss19"}, boss49{this, "boss49"},
+            boss50{this, "boss50"};
+    Picture otsu1{this, "otsu1"}, otsu2{this, "otsu2"}, monkey1{this, "monkey1"}, monkey2{this, "monkey2"},
+            monkey3{this, "monkey3"};
+    Picture bag2{this, "bag2"}, bag3{this, "bag3"}, trap1{this, "trap1"}, trap2{this, "trap2"}, trap3{this, "trap3"};
 
     float otsuMoveValue = 0;
     bool usedMonkey = false;

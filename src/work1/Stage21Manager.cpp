@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kScoop = "Item/m40_scoop_pop";
@@ -16,6 +17,8 @@ void Stage21Manager::Register() {
         .Bind("TapHole5_R", &Stage21Manager::TapHole5_R)
         .Bind("TapHole5_L", &Stage21Manager::TapHole5_L);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage21Manager::Register);
 
 Stage21Manager::Stage21Manager() : StageScript(21) {
     Movers({&otsuAway, &otsuStop, &yanWalk});
@@ -38,24 +41,6 @@ Stage21Manager::Stage21Manager() : StageScript(21) {
              Effect("clothe");
          }},
     });
-}
-
-void Stage21Manager::Fields(FieldVisitor& f) {
-    f.Field("boss63", boss63);
-    f.Field("boss51", boss51);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("yanB4", yanB4);
-    f.Field("yanB5", yanB5);
-    f.Field("yanB6", yanB6);
-    f.Field("sand2", sand2);
-    f.Field("hole4_R", hole4_R);
-    f.Field("hole5_R", hole5_R);
-    f.Field("hole4_L", hole4_L);
-    f.Field("hole5_L", hole5_L);
-    f.Field("hole6", hole6);
-    f.Field("hole9", hole9);
-    f.Field("seaweed", seaweed);
 }
 
 void Stage21Manager::TapSand2() { PickUp(kScoop, "", sand2); }

@@ -14,12 +14,12 @@ public:
     static void Register();
 
     Stage21Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss63 = nullptr, *boss51 = nullptr, *otsu1 = nullptr, *otsu2 = nullptr;
-    GameObject *yanB4 = nullptr, *yanB5 = nullptr, *yanB6 = nullptr, *sand2 = nullptr, *seaweed = nullptr;
-    GameObject *hole4_R = nullptr, *hole5_R = nullptr, *hole4_L = nullptr, *hole5_L = nullptr, *hole6 = nullptr,
-               *hole9 = nullptr;
+    Picture boss63{this, "boss63"}, boss51{this, "boss51"}, otsu1{this, "otsu1"}, otsu2{this, "otsu2"};
+    Picture yanB4{this, "yanB4"}, yanB5{this, "yanB5"}, yanB6{this, "yanB6"}, sand2{this, "sand2"},
+            seaweed{this, "seaweed"};
+    Picture hole4_R{this, "hole4_R"}, hole5_R{this, "hole5_R"}, hole4_L{this, "hole4_L"}, hole5_L{this, "hole5_L"},
+            hole6{this, "hole6"}, hole9{this, "hole9"};
 
     float otsuMoveValue = 0;
     float yanMoveValue = 0;

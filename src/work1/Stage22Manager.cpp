@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kRod = "Item/m52_rod1_pop";
@@ -13,11 +14,11 @@ const std::string kChair = "Item/m111_chair_pop";
 void Stage22Manager::Register() {
     ComponentTypes::Register<Stage22Manager>()
         .Bind("TapBoy5", &Stage22Manager::TapBoy5)
-        .Bind("GetRod", &Stage22Manager::GetRod)
-        .Bind("GetHair", &Stage22Manager::GetHair)
         .Bind("TapChair", &Stage22Manager::TapChair)
         .Bind("TapMark", &Stage22Manager::TapMark);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage22Manager::Register);
 
 Stage22Manager::Stage22Manager() : StageScript(22) {
     Movers({&otsuAway, &otsuStop});
@@ -28,7 +29,7 @@ Stage22Manager::Stage22Manager() : StageScript(22) {
              Show(boss13);
              Show(rod2);
              Effect("rod");
-             After(1.0f, "GetHair");
+             After(1.0f, [this] { GetHair(); });
          }},
         {.item = kChair, .tags = {"eventPoint"}, .action = [this](const std::string&) {
              Show(chair);
@@ -45,25 +46,6 @@ Stage22Manager::Stage22Manager() : StageScript(22) {
     });
 }
 
-void Stage22Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss13", boss13);
-    f.Field("boss15", boss15);
-    f.Field("boss36", boss36);
-    f.Field("boss40", boss40);
-    f.Field("boss53", boss53);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("boy3", boy3);
-    f.Field("boy4", boy4);
-    f.Field("boy5", boy5);
-    f.Field("okama9", okama9);
-    f.Field("okama10", okama10);
-    f.Field("chair", chair);
-    f.Field("rod1", rod1);
-    f.Field("rod2", rod2);
-}
-
 // The boss fishes the boy's balloon down, then leaves the rod to the worker.
 void Stage22Manager::TapBoy5() {
     Block();
@@ -72,7 +54,7 @@ void Stage22Manager::TapBoy5() {
     Hide(boss2);
     Show(boss40);
     Show(rod1);
-    After(1.0f, "GetRod");
+    After(1.0f, [this] { GetRod(); });
     Effect("balloon");
 }
 

@@ -14,12 +14,12 @@ public:
     static void Register();
 
     Stage22Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss2 = nullptr, *boss13 = nullptr, *boss15 = nullptr, *boss36 = nullptr, *boss40 = nullptr,
-               *boss53 = nullptr;
-    GameObject *otsu1 = nullptr, *otsu2 = nullptr, *boy3 = nullptr, *boy4 = nullptr, *boy5 = nullptr;
-    GameObject *okama9 = nullptr, *okama10 = nullptr, *chair = nullptr, *rod1 = nullptr, *rod2 = nullptr;
+    Picture boss2{this, "boss2"}, boss13{this, "boss13"}, boss15{this, "boss15"}, boss36{this, "boss36"},
+            boss40{this, "boss40"}, boss53{this, "boss53"};
+    Picture otsu1{this, "otsu1"}, otsu2{this, "otsu2"}, boy3{this, "boy3"}, boy4{this, "boy4"}, boy5{this, "boy5"};
+    Picture okama9{this, "okama9"}, okama10{this, "okama10"}, chair{this, "chair"}, rod1{this, "rod1"},
+            rod2{this, "rod2"};
 
     float otsuMoveValue = 0;
     bool usedRod = false;  // the rod fetched the hair: the chair may be taken
@@ -27,8 +27,6 @@ public:
     bool usedHair = false;
 
     void TapBoy5();
-    void GetRod();
-    void GetHair();
     void TapChair();
     void TapMark();
 
@@ -38,6 +36,8 @@ public:
                    .then = [this] { StartSequence(Caught(otsu1, otsu2, kOut)); }};
 
 private:
+    void GetHair();
+    void GetRod();
     static inline const Ending kClear{"cl,go/cl1", "CL_a", {"PICTURE31"}};
     static inline const Ending kOut{"cl,go/go1", "GO_a"};
 };

@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kGun = "Item/m132_gun_pop";
@@ -15,48 +16,13 @@ void Stage23Manager::Register() {
         .Bind("TapBike1", &Stage23Manager::TapBike1)
         .Bind("TapEventPoint", &Stage23Manager::TapEventPoint)
         .Bind("TapKabu2", &Stage23Manager::TapKabu2)
-        .Bind("TapHole7", &Stage23Manager::TapHole7)
-        .Bind("OutFlow2", &Stage23Manager::OutFlow2);
+        .Bind("TapHole7", &Stage23Manager::TapHole7);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage23Manager::Register);
 
 // The gun can be held but is dropped nowhere: no drop table.
-Stage23Manager::Stage23Manager() : StageScript(23) { Movers({&otsuAway, &otsuStop, &policeStop, &mansMove}); }
-
-void Stage23Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss14", boss14);
-    f.Field("boss64", boss64);
-    f.Field("boss65", boss65);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("police1", police1);
-    f.Field("yanA5", yanA5);
-    f.Field("yanA6", yanA6);
-    f.Field("yanA7", yanA7);
-    f.Field("yanB7", yanB7);
-    f.Field("yanB8", yanB8);
-    f.Field("yanB9", yanB9);
-    f.Field("kabu1", kabu1);
-    f.Field("kabu2", kabu2);
-    f.Field("kabu2_2", kabu2_2);
-    f.Field("kabu3", kabu3);
-    f.Field("hole7", hole7);
-    f.Field("hole8", hole8);
-    f.Field("trashbox1", trashbox1);
-    f.Field("trashbox2", trashbox2);
-    f.Field("gun", gun);
-    f.Field("bike1", bike1);
-    f.Field("bike2", bike2);
-    f.Field("eventPoint", eventPoint);
-    f.Field("dialogPanel", dialogPanel);
-}
-
-// The gun check comes after the police's mover and before the pull's, and the pull cannot run while the
-// gun can be picked up (its scene blocks input), so checking after all the movers steps the same.
-void Stage23Manager::FixedUpdate() {
-    StageScript::FixedUpdate();
-    GunCheck();
-}
+Stage23Manager::Stage23Manager() : StageScript(23) { Movers({&otsuAway, &otsuStop, &policeStop, &gunCheck, &mansMove}); }
 
 void Stage23Manager::GunCheck() {
     if (!getGun || (dialogPanel && dialogPanel->activeSelf())) return;
@@ -189,4 +155,3 @@ Sequence Stage23Manager::Caught() {
     Out(kOut);
 }
 
-void Stage23Manager::OutFlow2() { Out(kPoliceOut); }

@@ -14,19 +14,16 @@ public:
     static void Register();
 
     Stage23Manager();
-    void Fields(FieldVisitor& f) override;
-    // The movers, then the gun check (the police come once the gun's dialog is closed).
-    void FixedUpdate() override;
 
-    GameObject *boss2 = nullptr, *boss14 = nullptr, *boss64 = nullptr, *boss65 = nullptr, *otsu1 = nullptr,
-               *otsu2 = nullptr, *police1 = nullptr;
-    GameObject *yanA5 = nullptr, *yanA6 = nullptr, *yanA7 = nullptr, *yanB7 = nullptr, *yanB8 = nullptr,
-               *yanB9 = nullptr;
-    GameObject *kabu1 = nullptr, *kabu2 = nullptr, *kabu2_2 = nullptr, *kabu3 = nullptr, *hole7 = nullptr,
-               *hole8 = nullptr;
-    GameObject *trashbox1 = nullptr, *trashbox2 = nullptr, *gun = nullptr, *bike1 = nullptr, *bike2 = nullptr,
-               *eventPoint = nullptr;
-    GameObject* dialogPanel = nullptr;  // the got-an-item dialog
+    Picture boss2{this, "boss2"}, boss14{this, "boss14"}, boss64{this, "boss64"}, boss65{this, "boss65"},
+            otsu1{this, "otsu1"}, otsu2{this, "otsu2"}, police1{this, "police1"};
+    Picture yanA5{this, "yanA5"}, yanA6{this, "yanA6"}, yanA7{this, "yanA7"}, yanB7{this, "yanB7"},
+            yanB8{this, "yanB8"}, yanB9{this, "yanB9"};
+    Picture kabu1{this, "kabu1"}, kabu2{this, "kabu2"}, kabu2_2{this, "kabu2_2"}, kabu3{this, "kabu3"},
+            hole7{this, "hole7"}, hole8{this, "hole8"};
+    Picture trashbox1{this, "trashbox1"}, trashbox2{this, "trashbox2"}, gun{this, "gun"}, bike1{this, "bike1"},
+            bike2{this, "bike2"}, eventPoint{this, "eventPoint"};
+    Picture dialogPanel{this, "DialogPanel"};  // the got-an-item dialog
 
     float otsuMoveValue = 0;
     float policeMoveValue = 0;
@@ -40,14 +37,15 @@ public:
     void TapEventPoint();
     void TapKabu2();
     void TapHole7();
-    void OutFlow2();
 
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { Clear(kClear); }};
     Mover otsuStop{.object = &otsu1, .offset = {10, 0}, .steps = 70, .counter = &otsuMoveValue,
                    .then = [this] { StartSequence(Caught()); }, .showEachStep = true};
     Mover policeStop{.object = &police1, .offset = {15, 0}, .steps = 42, .counter = &policeMoveValue,
-                     .then = [this] { After(0.5f, "OutFlow2"); }};
+                     .then = [this] { After(0.5f, [this] { Out(kPoliceOut); }); }};
+    // The police come in the first step after the gun's dialog is closed: a check in every step.
+    Mover gunCheck{.each = [this] { GunCheck(); }, .on = true};
     // The turnip comes out: the three pullers tilt and slide back, the turnip slides after them.
     Mover mansMove{.steps = 25, .counter = &mansMoveValue, .each = [this] { Tumble(); },
                    .then = [this] { Hide(eventPoint); StartSequence(AfterPull()); }};

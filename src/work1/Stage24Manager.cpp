@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kMet = "Item/m127_met_pop";
@@ -11,9 +12,10 @@ const std::string kMet = "Item/m127_met_pop";
 void Stage24Manager::Register() {
     ComponentTypes::Register<Stage24Manager>()
         .Bind("TapMet", &Stage24Manager::TapMet)
-        .Bind("TapOtsu", &Stage24Manager::TapOtsu)
-        .Bind("StartBike", &Stage24Manager::StartBike);
+        .Bind("TapOtsu", &Stage24Manager::TapOtsu);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage24Manager::Register);
 
 Stage24Manager::Stage24Manager() : StageScript(24) {
     Movers({&fadeOut, &fadeIn, &bikeAway});
@@ -25,24 +27,6 @@ Stage24Manager::Stage24Manager() : StageScript(24) {
              Effect("set");
          }},
     });
-}
-
-void Stage24Manager::Fields(FieldVisitor& f) {
-    f.Field("rightBtn", rightBtn);
-    f.Field("hintBtn", hintBtn);
-    f.Field("menuBtn", menuBtn);
-    f.Field("itemList", itemList);
-    f.Field("stageNo", stageNo);
-    f.Field("recommand", recommand);
-    f.Field("hintBadge", hintBadge);
-    f.Field("otsu7", otsu7);
-    f.Field("otsu8", otsu8);
-    f.Field("met", met);
-    f.Field("bike1", bike1);
-    f.Field("bike3", bike3);
-    f.Field("bike4", bike4);
-    f.Field("fadePanel", fadePanel);
-    f.Field("fadePanel_image", fadePanel_image);
 }
 
 void Stage24Manager::Start() {
@@ -75,7 +59,7 @@ void Stage24Manager::FadeOutEnd() {
         LoadScene("End");
         return;
     }
-    for (GameObject* control : {rightBtn, hintBtn, menuBtn, itemList, stageNo, recommand, hintBadge}) Hide(control);
+    for (const Picture* control : {&rightBtn, &hintBtn, &menuBtn, &itemList, &stageNo, &hintBadge}) Hide(*control);
     Hide(bike3);
     Hide(otsu8);
     Show(bike4);

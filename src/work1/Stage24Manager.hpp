@@ -14,16 +14,15 @@ public:
     static void Register();
 
     Stage24Manager();
-    void Fields(FieldVisitor& f) override;
     // The common start with the music switched to "st25" before the "Start" event.
     void Start() override;
 
-    // The stage screen's controls (`recommand` may be absent).
-    GameObject *rightBtn = nullptr, *hintBtn = nullptr, *menuBtn = nullptr, *itemList = nullptr,
-               *stageNo = nullptr, *recommand = nullptr, *hintBadge = nullptr;  // and the hint button's video badge
-    GameObject *otsu7 = nullptr, *otsu8 = nullptr, *met = nullptr, *bike1 = nullptr, *bike3 = nullptr,
-               *bike4 = nullptr;
-    GameObject *fadePanel = nullptr, *fadePanel_image = nullptr;
+    // The stage screen's controls and the hint button's video badge, hidden for the ride.
+    Picture rightBtn{this, "RightBtn"}, hintBtn{this, "HintBtn"}, menuBtn{this, "MenuBtn"},
+            itemList{this, "Itemlist"}, stageNo{this, "StagePlate"}, hintBadge{this, "VideoBadge"};
+    Picture otsu7{this, "otsu7"}, otsu8{this, "otsu8"}, met{this, "met"}, bike1{this, "bike1"},
+            bike3{this, "bike3"}, bike4{this, "bike4"};
+    Picture fadePanel{this, "fadePanel"};
 
     bool usedMet = false;
     bool endStart = false;  // the ride is over: the next fade leads to "End"
@@ -32,16 +31,16 @@ public:
 
     void TapMet();
     void TapOtsu();
-    void StartBike();
 
-    Mover fadeOut{.steps = 150, .counter = &fadeValue, .each = [this] { Fade(fadePanel_image, 0.008f); },
+    Mover fadeOut{.steps = 150, .counter = &fadeValue, .each = [this] { Fade(fadePanel, 0.008f); },
                   .then = [this] { FadeOutEnd(); }};
-    Mover fadeIn{.steps = 150, .counter = &fadeValue, .each = [this] { Fade(fadePanel_image, -0.008f); },
-                 .then = [this] { fadeValue = 0; After(1.5f, "StartBike"); }};
+    Mover fadeIn{.steps = 150, .counter = &fadeValue, .each = [this] { Fade(fadePanel, -0.008f); },
+                 .then = [this] { fadeValue = 0; After(1.5f, [this] { StartBike(); }); }};
     Mover bikeAway{.object = &bike4, .offset = {-8, 0}, .steps = 100, .counter = &bikeMoveValue,
                    .then = [this] { endStart = true; Set(fadeOut); }};
 
 private:
+    void StartBike();
     Sequence GetOn();
     void FadeOutEnd();
 };

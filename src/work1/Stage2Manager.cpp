@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kCoin = "Item/m06_100yen_pop";
@@ -14,6 +15,8 @@ void Stage2Manager::Register() {
         .Bind("TapHyakuen", &Stage2Manager::TapHyakuen)
         .Bind("TapBench", &Stage2Manager::TapBench);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage2Manager::Register);
 
 Stage2Manager::Stage2Manager() : StageScript(2) {
     Movers({&otsuAway, &otsuStop, &bossAway});
@@ -33,18 +36,6 @@ Stage2Manager::Stage2Manager() : StageScript(2) {
              Effect("paper");
          }},
     });
-}
-
-void Stage2Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss4", boss4);
-    f.Field("boss5", boss5);
-    f.Field("boss6", boss6);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("bench", bench);
-    f.Field("hyakuen", hyakuen);
-    f.Field("store", store);
 }
 
 void Stage2Manager::TapHyakuen() { PickUp(kCoin, "ITEM1", hyakuen); }

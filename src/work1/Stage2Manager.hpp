@@ -12,10 +12,10 @@ public:
     static void Register();
 
     Stage2Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss2 = nullptr, *boss4 = nullptr, *boss5 = nullptr, *boss6 = nullptr;
-    GameObject *otsu1 = nullptr, *otsu2 = nullptr, *bench = nullptr, *hyakuen = nullptr, *store = nullptr;
+    Picture boss2{this, "boss2"}, boss4{this, "boss4"}, boss5{this, "boss5"}, boss6{this, "boss6"};
+    Picture otsu1{this, "otsu1"}, otsu2{this, "otsu2"}, bench{this, "bench"}, hyakuen{this, "hyakuen"},
+            store{this, "store"};
 
     float otsuMoveValue = 0;
     float bossMoveValue = 0;

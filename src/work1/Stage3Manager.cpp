@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kBook = "Item/m12_book_pop";
@@ -12,11 +13,10 @@ void Stage3Manager::Register() {
     ComponentTypes::Register<Stage3Manager>()
         .Bind("TapTrashbox1", &Stage3Manager::TapTrashbox1)
         .Bind("TapBook", &Stage3Manager::TapBook)
-        .Bind("TapBall", &Stage3Manager::TapBall)
-        .Bind("TapBall_2", &Stage3Manager::TapBall_2)
-        .Bind("TapBall_3", &Stage3Manager::TapBall_3)
-        .Bind("GoalSetAgain", &Stage3Manager::GoalSetAgain);
+        .Bind("TapBall", &Stage3Manager::TapBall);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage3Manager::Register);
 
 Stage3Manager::Stage3Manager() : StageScript(3) {
     Movers({&otsuAway, &otsuStop, &bossAway, &upBoss, &downBoss});
@@ -29,31 +29,6 @@ Stage3Manager::Stage3Manager() : StageScript(3) {
              Effect("set");
          }},
     });
-}
-
-void Stage3Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss4", boss4);
-    f.Field("boss7", boss7);
-    f.Field("boss8", boss8);
-    f.Field("boss9", boss9);
-    f.Field("boss10", boss10);
-    f.Field("boss11", boss11);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("man1", man1);
-    f.Field("man2", man2);
-    f.Field("man3", man3);
-    f.Field("mobA1", mobA1);
-    f.Field("mobA2", mobA2);
-    f.Field("mobA3", mobA3);
-    f.Field("mobA4", mobA4);
-    f.Field("ball", ball);
-    f.Field("goal1", goal1);
-    f.Field("goal2", goal2);
-    f.Field("book", book);
-    f.Field("trashbox1", trashbox1);
-    f.Field("trashbox2", trashbox2);
 }
 
 // ---- taps ----
@@ -73,7 +48,7 @@ void Stage3Manager::TapBall() {
     Lock();
     Hide(boss2);
     Show(boss7);
-    After(1.0f, "TapBall_2");
+    After(1.0f, [this] { TapBall_2(); });
 }
 
 // The kick: into the net past the reading keeper, or straight into the keeper's hands.
@@ -84,12 +59,12 @@ void Stage3Manager::TapBall_2() {
     if (usedBook) {
         Hide(goal1);
         Show(goal2);
-        After(1.0f, "GoalSetAgain");
+        After(1.0f, [this] { GoalSetAgain(); });
         Effect("clothe");
     } else {
         Hide(man1);
         Show(man2);
-        After(1.5f, "TapBall_3");
+        After(1.5f, [this] { TapBall_3(); });
         Effect("soccer");
     }
 }

@@ -12,14 +12,13 @@ public:
     static void Register();
 
     Stage3Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss2 = nullptr, *boss4 = nullptr, *boss7 = nullptr, *boss8 = nullptr, *boss9 = nullptr,
-               *boss10 = nullptr, *boss11 = nullptr;
-    GameObject *otsu1 = nullptr, *otsu2 = nullptr, *man1 = nullptr, *man2 = nullptr, *man3 = nullptr;
-    GameObject *mobA1 = nullptr, *mobA2 = nullptr, *mobA3 = nullptr, *mobA4 = nullptr;
-    GameObject *ball = nullptr, *goal1 = nullptr, *goal2 = nullptr, *book = nullptr, *trashbox1 = nullptr,
-               *trashbox2 = nullptr;
+    Picture boss2{this, "boss2"}, boss4{this, "boss4"}, boss7{this, "boss7"}, boss8{this, "boss8"},
+            boss9{this, "boss9"}, boss10{this, "boss10"}, boss11{this, "boss11"};
+    Picture otsu1{this, "otsu1"}, otsu2{this, "otsu2"}, man1{this, "man1"}, man2{this, "man2"}, man3{this, "man3"};
+    Picture mobA1{this, "mobA1"}, mobA2{this, "mobA2"}, mobA3{this, "mobA3"}, mobA4{this, "mobA4"};
+    Picture ball{this, "ball"}, goal1{this, "goal1"}, goal2{this, "goal2"}, book{this, "book"},
+            trashbox1{this, "trashbox1"}, trashbox2{this, "trashbox2"};
 
     float otsuMoveValue = 0;
     float bossMoveValue = 0;
@@ -29,10 +28,6 @@ public:
     void TapTrashbox1();
     void TapBook();
     void TapBall();
-    // Continuations run by name.
-    void TapBall_2();
-    void TapBall_3();
-    void GoalSetAgain();
 
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue, .showEachStep = true};
     Mover otsuStop{.object = &otsu1, .offset = {10, 0}, .steps = 70, .counter = &otsuMoveValue,
@@ -46,6 +41,9 @@ private:
     static inline const Ending kClear{"cl,go/cl1", "CL_a", {"PICTURE3"}, {"PIC_NEW", "ITEM_NEW"}};
     static inline const Ending kOut{"cl,go/go1", "GO_a"};
 
+    void GoalSetAgain();
+    void TapBall_2();
+    void TapBall_3();
     Sequence BossUpDown();
     Sequence Mobs();
     Sequence CaughtFlow();

@@ -3,33 +3,19 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 void Stage4Manager::Register() {
     ComponentTypes::Register<Stage4Manager>()
         .Bind("TapEventPoint1", &Stage4Manager::TapEventPoint1)
         .Bind("TapCurtain1_L", &Stage4Manager::TapCurtain1_L)
         .Bind("TapEventPoint2", &Stage4Manager::TapEventPoint2)
-        .Bind("TapCurtain1_R", &Stage4Manager::TapCurtain1_R)
-        .Bind("TapEventPoint2_2", &Stage4Manager::TapEventPoint2_2)
-        .Bind("BossAwayStart", &Stage4Manager::BossAwayStart)
-        .Bind("OutFlow2_2", &Stage4Manager::OutFlow2_2);
+        .Bind("TapCurtain1_R", &Stage4Manager::TapCurtain1_R);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage4Manager::Register);
 
 Stage4Manager::Stage4Manager() : StageScript(4) { Movers({&otsuAway, &otsuStop, &bossAway, &policeStop}); }
-
-void Stage4Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss4", boss4);
-    f.Field("boss12", boss12);
-    f.Field("boss13", boss13);
-    f.Field("boss14", boss14);
-    f.Field("boss15", boss15);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("police1", police1);
-    f.Field("curtain1_L", curtain1_L);
-    f.Field("curtain1_R", curtain1_R);
-}
 
 // Out A: the worker makes for the door with the boss at the till.
 void Stage4Manager::TapEventPoint1() {
@@ -67,7 +53,7 @@ void Stage4Manager::TapEventPoint2() {
     Hide(boss2);
     Show(boss12);
     Effect("set");
-    After(1.5f, "TapEventPoint2_2");
+    After(1.5f, [this] { TapEventPoint2_2(); });
 }
 
 void Stage4Manager::TapEventPoint2_2() {
@@ -107,7 +93,7 @@ void Stage4Manager::OtsuAwayEnd() {
     Show(boss4);
     Effect("curtain");
     Effect("boss4");
-    After(1.0f, "BossAwayStart");
+    After(1.0f, [this] { BossAwayStart(); });
 }
 
 void Stage4Manager::BossAwayStart() {
@@ -115,4 +101,3 @@ void Stage4Manager::BossAwayStart() {
     Effect("bossAway");
 }
 
-void Stage4Manager::OutFlow2_2() { Out(kPoliceOut); }

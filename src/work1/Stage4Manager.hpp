@@ -12,12 +12,11 @@ public:
     static void Register();
 
     Stage4Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss2 = nullptr, *boss4 = nullptr, *boss12 = nullptr, *boss13 = nullptr, *boss14 = nullptr,
-               *boss15 = nullptr;
-    GameObject *otsu1 = nullptr, *otsu2 = nullptr, *police1 = nullptr, *curtain1_L = nullptr,
-               *curtain1_R = nullptr;
+    Picture boss2{this, "boss2"}, boss4{this, "boss4"}, boss12{this, "boss12"}, boss13{this, "boss13"},
+            boss14{this, "boss14"}, boss15{this, "boss15"};
+    Picture otsu1{this, "otsu1"}, otsu2{this, "otsu2"}, police1{this, "police1"}, curtain1_L{this, "curtain1_L"},
+            curtain1_R{this, "curtain1_R"};
 
     float otsuMoveValue = 0;
     float bossMoveValue = 0;
@@ -28,10 +27,6 @@ public:
     void TapCurtain1_L();
     void TapEventPoint2();
     void TapCurtain1_R();
-    // Continuations run by name.
-    void TapEventPoint2_2();
-    void BossAwayStart();
-    void OutFlow2_2();
 
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { OtsuAwayEnd(); }};
@@ -40,13 +35,15 @@ public:
     Mover bossAway{.object = &boss4, .offset = {-13, 0}, .steps = 50, .counter = &bossMoveValue,
                    .then = [this] { Clear(kClear); }};
     Mover policeStop{.object = &police1, .offset = {15, 0}, .steps = 42, .counter = &policeMoveValue,
-                     .then = [this] { After(0.5f, "OutFlow2_2"); }, .showEachStep = true};
+                     .then = [this] { After(0.5f, [this] { Out(kPoliceOut); }); }, .showEachStep = true};
 
 private:
     static inline const Ending kClear{"cl,go/cl1", "CL_a"};
     static inline const Ending kCaughtOut{"cl,go/go1", "GO_a"};
     static inline const Ending kPoliceOut{"cl,go/go2", "GO_b", {"PICTURE4"}};
 
+    void BossAwayStart();
+    void TapEventPoint2_2();
     Sequence LookLeft();
     Sequence LookRight();
     void OtsuAwayEnd();

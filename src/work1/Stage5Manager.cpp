@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kPaint = "Item/m23_paint_pop";
@@ -14,6 +15,8 @@ void Stage5Manager::Register() {
         .Bind("TapStatue2", &Stage5Manager::TapStatue2);
 }
 
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage5Manager::Register);
+
 Stage5Manager::Stage5Manager() : StageScript(5) {
     Movers({&otsuAway, &otsuStop});
     Drops({
@@ -24,17 +27,6 @@ Stage5Manager::Stage5Manager() : StageScript(5) {
              usedPaint = true;
          }},
     });
-}
-
-void Stage5Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss16", boss16);
-    f.Field("boss17", boss17);
-    f.Field("boss18", boss18);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("statue2", statue2);
-    f.Field("paint", paint);
 }
 
 void Stage5Manager::TapPaint() { PickUp(kPaint, "ITEM4", paint); }

@@ -12,10 +12,9 @@ public:
     static void Register();
 
     Stage5Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss2 = nullptr, *boss16 = nullptr, *boss17 = nullptr, *boss18 = nullptr;
-    GameObject *otsu1 = nullptr, *otsu2 = nullptr, *statue2 = nullptr, *paint = nullptr;
+    Picture boss2{this, "boss2"}, boss16{this, "boss16"}, boss17{this, "boss17"}, boss18{this, "boss18"};
+    Picture otsu1{this, "otsu1"}, otsu2{this, "otsu2"}, statue2{this, "statue2"}, paint{this, "paint"};
 
     float otsuMoveValue = 0;
     bool usedPaint = false;

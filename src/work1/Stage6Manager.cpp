@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kBanana = "Item/m25_banana_pop";
@@ -14,10 +15,10 @@ void Stage6Manager::Register() {
         .Bind("TapBanana_b", &Stage6Manager::TapBanana_b)
         .Bind("TapTable1_L", &Stage6Manager::TapTable1_L)
         .Bind("TapTable2_L", &Stage6Manager::TapTable2_L)
-        .Bind("TapTable1_R", &Stage6Manager::TapTable1_R)
-        .Bind("TapTable1_L_2", &Stage6Manager::TapTable1_L_2)
-        .Bind("OutFlow1_2", &Stage6Manager::OutFlow1_2);
+        .Bind("TapTable1_R", &Stage6Manager::TapTable1_R);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage6Manager::Register);
 
 Stage6Manager::Stage6Manager() : StageScript(6) {
     Movers({&bossAway, &otsuAway, &otsuStop});
@@ -37,26 +38,6 @@ Stage6Manager::Stage6Manager() : StageScript(6) {
              Effect("set");
          }},
     });
-}
-
-void Stage6Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss4", boss4);
-    f.Field("boss12", boss12);
-    f.Field("boss13", boss13);
-    f.Field("boss14", boss14);
-    f.Field("boss19", boss19);
-    f.Field("otsu1", otsu1);
-    f.Field("man4", man4);
-    f.Field("man5", man5);
-    f.Field("woman1", woman1);
-    f.Field("woman2", woman2);
-    f.Field("buka1", buka1);
-    f.Field("buka2", buka2);
-    f.Field("table1_R", table1_R);
-    f.Field("table1_L", table1_L);
-    f.Field("banana_a", banana_a);
-    f.Field("banana_b", banana_b);
 }
 
 // ---- the bananas ----
@@ -90,7 +71,7 @@ void Stage6Manager::TapTable1_L() {
         Show(boss13);
         Place(boss13, {279, -14});
     }
-    After(1.0f, "TapTable1_L_2");
+    After(1.0f, [this] { TapTable1_L_2(); });
 }
 
 void Stage6Manager::TapTable1_L_2() {
@@ -151,4 +132,3 @@ Sequence Stage6Manager::RightTable() {
     Set(otsuStop);
 }
 
-void Stage6Manager::OutFlow1_2() { Out(kOut); }

@@ -12,13 +12,13 @@ public:
     static void Register();
 
     Stage6Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss2 = nullptr, *boss4 = nullptr, *boss12 = nullptr, *boss13 = nullptr, *boss14 = nullptr,
-               *boss19 = nullptr;
-    GameObject *otsu1 = nullptr, *man4 = nullptr, *man5 = nullptr, *woman1 = nullptr, *woman2 = nullptr,
-               *buka1 = nullptr, *buka2 = nullptr;
-    GameObject *table1_R = nullptr, *table1_L = nullptr, *banana_a = nullptr, *banana_b = nullptr;
+    Picture boss2{this, "boss2"}, boss4{this, "boss4"}, boss12{this, "boss12"}, boss13{this, "boss13"},
+            boss14{this, "boss14"}, boss19{this, "boss19"};
+    Picture otsu1{this, "otsu1"}, man4{this, "man4"}, man5{this, "man5"}, woman1{this, "woman1"},
+            woman2{this, "woman2"}, buka1{this, "buka1"}, buka2{this, "buka2"};
+    Picture table1_R{this, "table1_R"}, table1_L{this, "table1_L"}, banana_a{this, "banana_a"},
+            banana_b{this, "banana_b"};
 
     float otsuMoveValue = 0;
     float bossMoveValue = 0;
@@ -31,21 +31,19 @@ public:
     void TapTable1_L();
     void TapTable2_L();
     void TapTable1_R();
-    // Continuations run by name.
-    void TapTable1_L_2();
-    void OutFlow1_2();
 
     Mover bossAway{.object = &boss4, .offset = {-13, 0}, .steps = 50, .counter = &bossMoveValue,
                    .then = [this] { Clear(kClear); }};
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { StartSequence(ClearFlow2()); }, .showEachStep = true};
     Mover otsuStop{.object = &otsu1, .offset = {10, 0}, .steps = 70, .counter = &otsuMoveValue,
-                   .then = [this] { After(0.5f, "OutFlow1_2"); }, .showEachStep = true};
+                   .then = [this] { After(0.5f, [this] { Out(kOut); }); }, .showEachStep = true};
 
 private:
     static inline const Ending kClear{"cl,go/cl1", "CL_a", {"PICTURE6"}};
     static inline const Ending kOut{"cl,go/go3", "GO_a"};
 
+    void TapTable1_L_2();
     Sequence LeaveTable(std::string who);
     Sequence ClearFlow();
     Sequence ClearFlow2();

@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kUniform = "Item/m32_uniform1_pop";
@@ -16,10 +17,10 @@ void Stage7Manager::Register() {
         .Bind("TapLocker2_L", &Stage7Manager::TapLocker2_L)
         .Bind("TapUniform1", &Stage7Manager::TapUniform1)
         .Bind("TapToilet1", &Stage7Manager::TapToilet1)
-        .Bind("TapToilet2", &Stage7Manager::TapToilet2)
-        .Bind("OutFlow1_2", &Stage7Manager::OutFlow1_2)
-        .Bind("OutFlow2", &Stage7Manager::OutFlow2);
+        .Bind("TapToilet2", &Stage7Manager::TapToilet2);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage7Manager::Register);
 
 Stage7Manager::Stage7Manager() : StageScript(7) {
     Movers({&otsuAway, &otsuStop, &policeStop});
@@ -31,27 +32,6 @@ Stage7Manager::Stage7Manager() : StageScript(7) {
              usedUniform = true;
          }},
     });
-}
-
-void Stage7Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss14", boss14);
-    f.Field("boss20", boss20);
-    f.Field("boss21", boss21);
-    f.Field("boss23", boss23);
-    f.Field("boss24", boss24);
-    f.Field("otsu1", otsu1);
-    f.Field("mobB1", mobB1);
-    f.Field("mobB2", mobB2);
-    f.Field("buka2", buka2);
-    f.Field("buka3", buka3);
-    f.Field("buka4", buka4);
-    f.Field("police1", police1);
-    f.Field("locker1_R", locker1_R);
-    f.Field("locker1_L", locker1_L);
-    f.Field("uniform1", uniform1);
-    f.Field("toile1", toile1);
-    f.Field("toile2", toile2);
 }
 
 // ---- the lockers ----
@@ -141,6 +121,3 @@ Sequence Stage7Manager::MobsMove() {
     Place(boss14, {650, 165});
 }
 
-void Stage7Manager::OutFlow1_2() { Out(kToldOnOut); }
-
-void Stage7Manager::OutFlow2() { Out(kPoliceOut); }

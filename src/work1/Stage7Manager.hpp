@@ -13,14 +13,13 @@ public:
     static void Register();
 
     Stage7Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss2 = nullptr, *boss14 = nullptr, *boss20 = nullptr, *boss21 = nullptr, *boss23 = nullptr,
-               *boss24 = nullptr;
-    GameObject *otsu1 = nullptr, *mobB1 = nullptr, *mobB2 = nullptr, *buka2 = nullptr, *buka3 = nullptr,
-               *buka4 = nullptr, *police1 = nullptr;
-    GameObject *locker1_R = nullptr, *locker1_L = nullptr, *uniform1 = nullptr, *toile1 = nullptr,
-               *toile2 = nullptr;
+    Picture boss2{this, "boss2"}, boss14{this, "boss14"}, boss20{this, "boss20"}, boss21{this, "boss21"},
+            boss23{this, "boss23"}, boss24{this, "boss24"};
+    Picture otsu1{this, "otsu1"}, mobB1{this, "mobB1"}, mobB2{this, "mobB2"}, buka2{this, "buka2"},
+            buka3{this, "buka3"}, buka4{this, "buka4"}, police1{this, "police1"};
+    Picture locker1_R{this, "locker1_R"}, locker1_L{this, "locker1_L"}, uniform1{this, "uniform1"},
+            toile1{this, "toile1"}, toile2{this, "toile2"};
 
     float otsuMoveValue = 0;
     float policeMoveValue = 0;
@@ -34,16 +33,13 @@ public:
     void TapUniform1();
     void TapToilet1();
     void TapToilet2();
-    // Continuations run by name.
-    void OutFlow1_2();
-    void OutFlow2();
 
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { Clear(kClear); }};
     Mover otsuStop{.object = &otsu1, .offset = {10, 0}, .steps = 70, .counter = &otsuMoveValue,
-                   .then = [this] { After(0.5f, "OutFlow1_2"); }};
+                   .then = [this] { After(0.5f, [this] { Out(kToldOnOut); }); }};
     Mover policeStop{.object = &police1, .offset = {15, 0}, .steps = 42, .counter = &policeMoveValue,
-                     .then = [this] { After(0.5f, "OutFlow2"); }, .showEachStep = true};
+                     .then = [this] { After(0.5f, [this] { Out(kPoliceOut); }); }, .showEachStep = true};
 
 private:
     static inline const Ending kClear{"cl,go/cl3", "CL_b", {"PICTURE7", "PICTURE8"}};

@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kRegent = "Item/m33_regent_pop";
@@ -15,10 +16,10 @@ void Stage8Manager::Register() {
         .Bind("TapTrashbox1_L", &Stage8Manager::TapTrashbox1_L)
         .Bind("TapRegent", &Stage8Manager::TapRegent)
         .Bind("TapGun", &Stage8Manager::TapGun)
-        .Bind("TapEventPoint", &Stage8Manager::TapEventPoint)
-        .Bind("BossAwayStart", &Stage8Manager::BossAwayStart)
-        .Bind("OutFlow2", &Stage8Manager::OutFlow2);
+        .Bind("TapEventPoint", &Stage8Manager::TapEventPoint);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage8Manager::Register);
 
 Stage8Manager::Stage8Manager() : StageScript(8) {
     Movers({&otsuAway, &otsuStop, &bossAway, &policeStop});
@@ -30,27 +31,6 @@ Stage8Manager::Stage8Manager() : StageScript(8) {
              usedRegent = true;
          }},
     });
-}
-
-void Stage8Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss4", boss4);
-    f.Field("boss14", boss14);
-    f.Field("boss25", boss25);
-    f.Field("boss26", boss26);
-    f.Field("boss27", boss27);
-    f.Field("boss28", boss28);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("police1", police1);
-    f.Field("trashbox1_R", trashbox1_R);
-    f.Field("trashbox2_R", trashbox2_R);
-    f.Field("trashbox1_L", trashbox1_L);
-    f.Field("trashbox2_L", trashbox2_L);
-    f.Field("gun", gun);
-    f.Field("regent", regent);
-    f.Field("eventpoint", eventpoint);
-    f.Field("dialogPanel", dialogPanel);
 }
 
 void Stage8Manager::FixedUpdate() {
@@ -97,7 +77,7 @@ void Stage8Manager::OtsuAwayEnd() {
     Hide(boss27);
     Show(boss4);
     Effect("boss4");
-    After(1.0f, "BossAwayStart");
+    After(1.0f, [this] { BossAwayStart(); });
 }
 
 void Stage8Manager::BossAwayStart() {
@@ -129,4 +109,3 @@ Sequence Stage8Manager::CaughtFlow() {
     Out(kCaughtOut);
 }
 
-void Stage8Manager::OutFlow2() { Out(kPoliceOut); }

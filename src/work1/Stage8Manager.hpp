@@ -13,16 +13,16 @@ public:
     static void Register();
 
     Stage8Manager();
-    void Fields(FieldVisitor& f) override;
     // The movers, then the gun check.
     void FixedUpdate() override;
 
-    GameObject *boss2 = nullptr, *boss4 = nullptr, *boss14 = nullptr, *boss25 = nullptr, *boss26 = nullptr,
-               *boss27 = nullptr, *boss28 = nullptr;
-    GameObject *otsu1 = nullptr, *otsu2 = nullptr, *police1 = nullptr;
-    GameObject *trashbox1_R = nullptr, *trashbox2_R = nullptr, *trashbox1_L = nullptr, *trashbox2_L = nullptr;
-    GameObject *gun = nullptr, *regent = nullptr, *eventpoint = nullptr;
-    GameObject* dialogPanel = nullptr;  // the stage screen's got-an-item dialog
+    Picture boss2{this, "boss2"}, boss4{this, "boss4"}, boss14{this, "boss14"}, boss25{this, "boss25"},
+            boss26{this, "boss26"}, boss27{this, "boss27"}, boss28{this, "boss28"};
+    Picture otsu1{this, "otsu1"}, otsu2{this, "otsu2"}, police1{this, "police1"};
+    Picture trashbox1_R{this, "trashbox1_R"}, trashbox2_R{this, "trashbox2_R"}, trashbox1_L{this, "trashbox1_L"},
+            trashbox2_L{this, "trashbox2_L"};
+    Picture gun{this, "gun"}, regent{this, "regent"}, eventpoint{this, "eventpoint"};
+    Picture dialogPanel{this, "DialogPanel"};  // the stage screen's got-an-item dialog
 
     float otsuMoveValue = 0;
     float bossMoveValue = 0;
@@ -36,9 +36,6 @@ public:
     void TapRegent();
     void TapGun();
     void TapEventPoint();
-    // Continuations run by name.
-    void BossAwayStart();
-    void OutFlow2();
 
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { OtsuAwayEnd(); }, .showEachStep = true};
@@ -47,13 +44,14 @@ public:
     Mover bossAway{.object = &boss4, .offset = {-13, 0}, .steps = 58, .counter = &bossMoveValue,
                    .then = [this] { Clear(kClear); }};
     Mover policeStop{.object = &police1, .offset = {15, 0}, .steps = 42, .counter = &policeMoveValue,
-                     .then = [this] { After(0.5f, "OutFlow2"); }};
+                     .then = [this] { After(0.5f, [this] { Out(kPoliceOut); }); }};
 
 private:
     static inline const Ending kClear{"cl,go/cl4", "CL_c", {"PICTURE10"}};
     static inline const Ending kCaughtOut{"cl,go/go1", "GO_a"};
     static inline const Ending kPoliceOut{"cl,go/go4", "GO_b"};
 
+    void BossAwayStart();
     void OtsuAwayEnd();
     void GunCheck();
     Sequence CaughtFlow();

@@ -3,6 +3,7 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 const std::string kTire = "Item/m37_tire1_pop";
@@ -16,9 +17,10 @@ void Stage9Manager::Register() {
         .Bind("TapTire1b", &Stage9Manager::TapTire1b)
         .Bind("TapTire1c", &Stage9Manager::TapTire1c)
         .Bind("TapHole1", &Stage9Manager::TapHole1)
-        .Bind("TapEventPoint", &Stage9Manager::TapEventPoint)
-        .Bind("ClearFlow", &Stage9Manager::ClearFlow);
+        .Bind("TapEventPoint", &Stage9Manager::TapEventPoint);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&Stage9Manager::Register);
 
 Stage9Manager::Stage9Manager() : StageScript(9) {
     Movers({&otsuAway, &otsuStop, &bossAway});
@@ -37,24 +39,6 @@ Stage9Manager::Stage9Manager() : StageScript(9) {
              Effect("dig");
          }},
     });
-}
-
-void Stage9Manager::Fields(FieldVisitor& f) {
-    f.Field("boss2", boss2);
-    f.Field("boss4", boss4);
-    f.Field("boss19", boss19);
-    f.Field("otsu1", otsu1);
-    f.Field("otsu2", otsu2);
-    f.Field("scoop", scoop);
-    f.Field("hole1", hole1);
-    f.Field("hole2", hole2);
-    f.Field("tire1a", tire1a);
-    f.Field("tire1b", tire1b);
-    f.Field("tire1c", tire1c);
-    f.Field("tire2_1", tire2_1);
-    f.Field("tire2_2", tire2_2);
-    f.Field("tire2_3", tire2_3);
-    f.Field("tire2_4", tire2_4);
 }
 
 void Stage9Manager::TapScoop() { PickUp(kScoop, "ITEM9", scoop); }
@@ -97,7 +81,7 @@ void Stage9Manager::OtsuAwayEnd() {
     Hide(boss19);
     Show(boss4);
     Effect("boss4");
-    After(1.0f, "ClearFlow");
+    After(1.0f, [this] { ClearFlow(); });
 }
 
 void Stage9Manager::ClearFlow() {

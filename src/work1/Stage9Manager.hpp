@@ -12,12 +12,12 @@ public:
     static void Register();
 
     Stage9Manager();
-    void Fields(FieldVisitor& f) override;
 
-    GameObject *boss2 = nullptr, *boss4 = nullptr, *boss19 = nullptr, *otsu1 = nullptr, *otsu2 = nullptr;
-    GameObject *scoop = nullptr, *hole1 = nullptr, *hole2 = nullptr;
-    GameObject *tire1a = nullptr, *tire1b = nullptr, *tire1c = nullptr;
-    GameObject *tire2_1 = nullptr, *tire2_2 = nullptr, *tire2_3 = nullptr, *tire2_4 = nullptr;
+    Picture boss2{this, "boss2"}, boss4{this, "boss4"}, boss19{this, "boss19"}, otsu1{this, "otsu1"},
+            otsu2{this, "otsu2"};
+    Picture scoop{this, "scoop"}, hole1{this, "hole1"}, hole2{this, "hole2"};
+    Picture tire1a{this, "tire1a"}, tire1b{this, "tire1b"}, tire1c{this, "tire1c"};
+    Picture tire2_1{this, "tire2_1"}, tire2_2{this, "tire2_2"}, tire2_3{this, "tire2_3"}, tire2_4{this, "tire2_4"};
 
     float otsuMoveValue = 0;
     float bossMoveValue = 0;
@@ -30,7 +30,6 @@ public:
     void TapTire1c();
     void TapHole1();
     void TapEventPoint();
-    void ClearFlow();
 
     Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
                    .then = [this] { OtsuAwayEnd(); }, .showEachStep = true};
@@ -44,6 +43,7 @@ private:
     static inline const Ending kSeenOverTheTires{"cl,go/go1", "GO_a", {"PICTURE12"}};
     static inline const Ending kUpOutOfTheHole{"cl,go/go5", "GO_a", {"PICTURE11"}};
 
+    void ClearFlow();
     void OtsuAwayEnd();
     Sequence CaughtFlow();
 };

@@ -9,6 +9,7 @@
 #include "shell/LanguageNo.hpp"
 #include "work1/HintManager.hpp"
 #include "work1/UIManager.hpp"
+#include "work1/Work1Setup.hpp"
 
 int StageNumberOf(std::string_view sceneName) {
     int number = 0;
@@ -33,6 +34,8 @@ void StageNoManager::Fields(FieldVisitor& f) {
     f.Field("logo_tw", logo_tw);
     f.Field("logo_ko", logo_ko);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&StageNoManager::Register);
 
 void StageNoManager::Start() {
     static constexpr const char* kStageWords[] = {"ステージ", "Stage", "关卡", "關卡", "스테이지"};

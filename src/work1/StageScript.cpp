@@ -12,6 +12,22 @@
 #include "work1/AudioManager.hpp"
 #include "work1/UIManager.hpp"
 
+Picture::Picture(StageScript* script, std::string name) : name_(std::move(name)) { script->pictures_.push_back(this); }
+
+void StageScript::Awake() {
+    Engine& engine = gameObject().engine();
+    for (Picture* picture : pictures_) {
+        picture->object_ = engine.FindByName(picture->name_, true);
+        if (!picture->object_)
+            Log::Error(std::string(TypeName()) + " (stage " + std::to_string(thisStageNo) + "): the picture \"" +
+                       picture->name_ + "\" is not in scenes/" + engine.activeSceneName() + ".json");
+    }
+}
+
+void StageScript::NamesFound(std::vector<std::string_view>& names) const {
+    for (const Picture* picture : pictures_) names.emplace_back(picture->name_);
+}
+
 void StageScript::Start() {
     Engine& engine = gameObject().engine();
     prefabs = engine.FindByName("Prefabs", true);
@@ -27,9 +43,10 @@ void StageScript::Start() {
 void StageScript::FixedUpdate() {
     for (Mover* mover : movers_) {
         if (!mover->on) continue;
-        GameObject* object = mover->object ? *mover->object : nullptr;
+        GameObject* object = mover->object ? static_cast<GameObject*>(*mover->object) : nullptr;
         float* counter = mover->counter;  // none: no limit
-        if (!counter || *counter < static_cast<float>(mover->steps)) {
+        const bool ended = mover->until && mover->until();
+        if (!ended && (!counter || *counter < static_cast<float>(mover->steps))) {
             Move(object, mover->offset);
             if (mover->showEachStep) Show(object);
             if (mover->each) mover->each();
@@ -69,9 +86,8 @@ void StageScript::Hide(GameObject* picture) {
     if (picture && !picture->destroyed()) picture->SetActive(false);
 }
 
-void StageScript::Remove(GameObject*& picture) {
+void StageScript::Remove(GameObject* picture) {
     if (picture && !picture->destroyed()) gameObject().engine().Destroy(picture);
-    picture = nullptr;  // the field no longer names a picture of this visit
 }
 
 void StageScript::Place(GameObject* picture, Vec2 position) {
@@ -112,7 +128,7 @@ bool StageScript::SoundPaused() {
     return sound && sound->pause;
 }
 
-void StageScript::PickUp(const std::string& item, const std::string& key, GameObject*& picture) {
+void StageScript::PickUp(const std::string& item, const std::string& key, GameObject* picture) {
     Remove(picture);
     PickUp(item, key);
 }

@@ -1,7 +1,7 @@
 // The stage-script kit: the building blocks every Work 1 stage script is written with.
 //
 // A stage script derives from StageScript, sits on the scene object "StageManager" and reads top to bottom
-// as its picture fields, its taps, its drops and its movers (Stage16Manager is the model):
+// as its pictures, its taps, its drops and its movers (Stage16Manager is the model):
 //
 //   class Stage16Manager : public StageScript {
 //   public:
@@ -13,7 +13,7 @@
 //                .action = [this](const std::string& tag) { StartSequence(AfterUsedShaver(tag)); }},
 //           });
 //       }
-//       GameObject* boss2 = nullptr;                         // pictures: set in the scene, listed in Fields()
+//       Picture boss2{this, "boss2"};                        // pictures: named once, found when the stage wakes
 //       void TapShaver() { PickUp("Item/m72_shaver_pop", "ITEM17", shaver); }   // taps: bound in Register()
 //       Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
 //                      .then = [this] { OtsuAwayEnd(); }};
@@ -25,23 +25,32 @@
 //       }
 //   };
 //
+// Pictures: `Picture name{this, "objectName"}` is the script's handle on the scene object of that name
+// (the first, depth first, active or not). The kit finds every picture when the stage wakes; one the scene
+// lacks is logged as an error naming the stage, the picture and the scene file, and the content check
+// reports it without running the stage. A picture reads null once destroyed.
+//
+// Continuations are code: movers' follow-ups, timed sequences and After() run the script's own lambdas.
+// They may hold `this`: the kit runs them only while the script lives (the engine drops a script's delayed
+// calls and sequences when it ends, and movers are the script's own members).
+//
 // Building blocks (each tolerates a missing or removed picture: that step does nothing):
 //   Block() / Unblock()      show / hide "Prefabs/BlockPanel", the full-screen input blocker
 //   Lock()                   the scroll buttons go for the rest of the visit (UIManager.BtnsFalse)
 //   Show(x) / Hide(x)        switch a picture on or off; Remove(x) destroys it for the rest of the visit
-//                            and empties the field
+//                            (the picture reads null after)
 //   Place(x, {x, y})         set its local position (z 0); Move(x, {dx, dy}) adds to it
 //   Scale(x, {sx, sy})       set its local scale (z 1): (-1, 1) mirrors a figure to face the other way
 //   Shown(x)                 true while the picture exists and is switched on (a step waiting for a panel)
 //   co_await Wait(t)         inside a timed sequence (a member returning Sequence, run with StartSequence)
-//   After(t, "Operation")    run the script's own bound operation t seconds later, by name
+//   After(t, [this] { ... }) run that code t seconds later
 //   Effect("name")           the effect "Sound/name"; Music("track") switches the music track;
 //                            SoundPaused() is true while the sound front keeps quiet
 //   Fade(x, delta)           adds delta to the alpha of picture x's image (a fade panel)
 //   Turn(x, degrees)         sets its rotation about z
 //   LoadScene("name")        leaves for another scene (the lead-in, the last stage)
-//   PickUp(item, key, x)     removes picture x (the field reads null after), opens the got-an-item dialog,
-//                            stores 1 under key ("": none); PickUp(item, key) leaves the picture to the stage.
+//   PickUp(item, key, x)     removes picture x, opens the got-an-item dialog, stores 1 under key ("": none);
+//                            PickUp(item, key) leaves the picture to the stage.
 //                            The item reaches the bar when the player confirms the dialog
 //   Store("KEY")             stores 1 under a settings key
 //   Set(mover) / Stop(mover) turns a mover on / off; movers are data (Mover) stepped by the kit
@@ -56,8 +65,9 @@
 //   Drops({...})             the Swipe table: (item, tags) -> action; keepItem runs the action and leaves the
 //                            item in the bar; `when` closes a drop while false. Unlisted pairs are refused.
 //
-// A new stage: derive the script here (src/work1/StageNManager.*), register it in Work1Setup.cpp with its
-// taps and the operations After() names, and add its scene (see assets/scenes/Stage16.json).
+// A new stage: derive the script here (src/work1/StageNManager.*), register it where it is defined (its
+// Register() binds the taps the scene calls, and `Work1Type` adds it to the Work 1 types), and add its
+// scene (see assets/scenes/Stage16.json).
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -66,26 +76,48 @@
 #include <vector>
 
 #include "platform/Component.hpp"
+#include "platform/Handle.hpp"
 #include "platform/Vec.hpp"
 
+class StageScript;
 class UIManager;
+
+// A stage script's handle on one scene object, by name (see above). Declared as a member of the script,
+// which it joins on construction; neither copied nor moved.
+class Picture {
+public:
+    Picture(StageScript* script, std::string name);
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    operator GameObject*() const { return object_.get(); }  // NOLINT: used wherever a picture is
+    GameObject* operator->() const { return object_.get(); }
+    const std::string& name() const { return name_; }
+
+private:
+    friend class StageScript;
+    std::string name_;
+    Handle<GameObject> object_;
+};
 
 class StageScript : public Component {
 public:
     // A fixed-step mover. While `on` and the counter is below `steps`, each fixed step moves the object by
     // `offset` (and shows it when `showEachStep`) and counts; in the first step that finds the counter at
-    // or above `steps` the mover turns off and runs `then`. Movers step in the order given to Movers().
-    // Counters are the script's own fields, so two movers may share one (otsuAway and otsuStop). A mover
-    // without a counter has no limit: it moves in every step until the script turns it off.
-    // `each` runs in every counted step after the move: a mover that fades, turns or moves several
-    // pictures leaves `object` empty and does its step there.
+    // or above `steps`, or `until` true, the mover turns off and runs `then`. Movers step in the order
+    // given to Movers(). Counters are the script's own fields, so two movers may share one (otsuAway and
+    // otsuStop). A mover without a counter has no limit: it moves in every step until the script turns it
+    // off. `each` runs in every counted step after the move: a mover that fades, turns or moves several
+    // pictures leaves `object` empty and does its step there; one made `on` from the start with only an
+    // `each` is a check that runs in every step, in its place among the movers.
     struct Mover {
-        GameObject* const* object = nullptr;  // the address of the picture field it moves
+        const Picture* object = nullptr;  // the picture it moves
         Vec2 offset = {};
         int steps = 0;
         float* counter = nullptr;  // none: no limit
         std::function<void()> each = {};
         std::function<void()> then = {};
+        std::function<bool()> until = {};  // ends the mover before its limit (a branch that needs no steps)
         bool showEachStep = false;
         bool on = false;
     };
@@ -115,9 +147,12 @@ public:
     UIManager* uiManager = nullptr;    // on the object "UIManager"
     const int thisStageNo;
 
+    // Finds the pictures. A script that wakes to do more calls this first.
+    void Awake() override;
     // Finds the three objects and sends the progression event "Start". A script that adds its own start
     // calls this first.
     void Start() override;
+    void NamesFound(std::vector<std::string_view>& names) const override;
     // Steps the movers.
     void FixedUpdate() override;
     // From the inventory bar: true when the drop used the item up. An unlisted pair changes nothing.
@@ -134,21 +169,21 @@ protected:
     void Lock();
     static void Show(GameObject* picture);
     static void Hide(GameObject* picture);
-    void Remove(GameObject*& picture);
+    void Remove(GameObject* picture);
     static void Place(GameObject* picture, Vec2 position);
     static void Move(GameObject* picture, Vec2 offset);
     static void Turn(GameObject* picture, float degrees);
     static void Fade(GameObject* picture, float deltaAlpha);
     static void Scale(GameObject* picture, Vec2 scale);
     static bool Shown(const GameObject* picture);
-    void After(float seconds, std::string_view operation) { Invoke(operation, seconds); }
+    void After(float seconds, std::function<void()> then) { CallLater(seconds, std::move(then)); }
     static void Effect(const std::string& name);
     static void Music(const std::string& track);
     static bool SoundPaused();
     void LoadScene(std::string_view scene);
     static void Set(Mover& mover) { mover.on = true; }
     static void Stop(Mover& mover) { mover.on = false; }
-    void PickUp(const std::string& item, const std::string& key, GameObject*& picture);
+    void PickUp(const std::string& item, const std::string& key, GameObject* picture);
     void PickUp(const std::string& item, const std::string& key);  // the stage hides the picture itself
     static void Store(const std::string& key);
     void Dash(GameObject* from, GameObject* to, Mover& walk);
@@ -157,6 +192,8 @@ protected:
     void Out(const Ending& ending);
 
 private:
+    friend class Picture;
+    std::vector<Picture*> pictures_;  // in declaration order
     std::vector<Mover*> movers_;
     std::vector<Drop> drops_;
 };

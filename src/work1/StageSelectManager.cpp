@@ -7,6 +7,7 @@
 #include "platform/Graphic.hpp"
 #include "platform/SettingsStore.hpp"
 #include "work1/AudioManager.hpp"
+#include "work1/Work1Setup.hpp"
 
 void StageSelectManager::Register() {
     ComponentTypes::Register<StageSelectManager>()
@@ -16,6 +17,8 @@ void StageSelectManager::Register() {
         .Bind("TapOpeningBtn", &StageSelectManager::TapOpeningBtn)
         .Bind("TapStageSelectSelectButton", &StageSelectManager::TapStageSelectSelectButton);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&StageSelectManager::Register);
 
 void StageSelectManager::Fields(FieldVisitor& f) {
     f.Field("rightBtn", rightBtn);

@@ -6,12 +6,15 @@
 #include "platform/Graphic.hpp"
 #include "shell/LanguageNo.hpp"
 #include "work1/StageNoManager.hpp"
+#include "work1/Work1Setup.hpp"
 
 void TutorialManager::Register() {
     ComponentTypes::Register<TutorialManager>()
         .Bind("TutorialStart", &TutorialManager::TutorialStart)
         .Bind("TapNavi_OkBtn", &TutorialManager::TapNavi_OkBtn);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&TutorialManager::Register);
 
 void TutorialManager::Fields(FieldVisitor& f) {
     f.Field("naviPanel", naviPanel);

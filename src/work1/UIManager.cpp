@@ -17,6 +17,7 @@
 #include "work1/HintManager.hpp"
 #include "widgets/NotchCanvasScaler.hpp"
 #include "work1/StageNoManager.hpp"
+#include "work1/Work1Setup.hpp"
 
 namespace {
 
@@ -83,6 +84,8 @@ void UIManager::Register() {
         .Bind("OpenRecommend", &UIManager::OpenRecommend)
         .Bind("LoadFinish", &UIManager::LoadFinish);
 }
+
+[[maybe_unused]] const bool kRegistered = Work1Type(&UIManager::Register);
 
 void UIManager::Fields(FieldVisitor& f) {
     f.Field("dialogPanel", dialogPanel);

@@ -113,6 +113,31 @@ TEST_F(EngineTest, DelayedCallByNameRunsOnceWhenDue) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "r.Later"), 1);
 }
 
+// Code given to CallLater runs as a delayed call by name does: once when due, not while its object is
+// inactive, and never once its component ended; it may schedule more.
+TEST_F(EngineTest, DelayedCodeRunsOnceWhenDueAndNeverAfterItsComponentEnded) {
+    GameObject* o = engine.CreateObject("o");
+    auto* r = o->AddComponent<Recorder>();
+    auto* ended = engine.CreateObject("ended")->AddComponent<Recorder>();
+    int ran = 0, ranAgain = 0, ranEnded = 0;
+    r->CallLater(0.5f, [&] {
+        ++ran;
+        r->CallLater(0.1f, [&] { ++ranAgain; });
+    });
+    ended->CallLater(0.5f, [&] { ++ranEnded; });
+    engine.Destroy(&ended->gameObject());
+    o->SetActive(false);
+    for (int i = 0; i < 60; ++i) engine.Frame(1 / 60.f);
+    EXPECT_EQ(ran, 0) << "it waits while the object is inactive";
+    o->SetActive(true);
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(ran, 1);
+    for (int i = 0; i < 60; ++i) engine.Frame(1 / 60.f);
+    EXPECT_EQ(ran, 1) << "once";
+    EXPECT_EQ(ranAgain, 1);
+    EXPECT_EQ(ranEnded, 0);
+}
+
 TEST_F(EngineTest, DestroyedObjectLeavesTreeAtOnce) {
     GameObject* parent = engine.CreateObject("p");
     GameObject* child = engine.CreateObject("c", parent);

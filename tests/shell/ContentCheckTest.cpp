@@ -1,9 +1,21 @@
-// The content check over the game's own assets (levels, game data, scenes) and over a broken game data fixture.
+// The content check over the game's own assets (levels, game data, scenes), over a broken game data fixture
+// and over a stage scene that lacks a picture its script uses.
 #include "shell/ContentCheck.hpp"
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/Engine.hpp"
 #include "platform/Log.hpp"
+#include "platform/Resources.hpp"
+#include "platform/RunState.hpp"
+#include "platform/Trace.hpp"
+#include "shell/GameSetup.hpp"
+#include "shell/TempDataFolder.hpp"
 #include "work1/Work1Setup.hpp"
 #include "FindingTexts.hpp"
 
@@ -42,6 +54,52 @@ TEST(ContentCheck, GameDataListAndBundlesAreChecked) {
     EXPECT_EQ(report.errorCount(), static_cast<int>(errors.size())) << Texts(report.findings);
     ASSERT_EQ(report.warningCount(), 1) << Texts(report.findings);
     EXPECT_NE(Texts(report.findings).find("2 bundles for English"), std::string::npos);
+}
+
+// Stage 16's scene with the picture "wool2" taken out, in a resource root searched first: the check names the
+// scene file, the script and the picture, and loading the scene logs the same three.
+TEST(ContentCheck, AStagePictureTheSceneLacksIsReported) {
+    const RunState run;
+    const TempDataFolder folder;
+    RegisterGameTypes();
+    RegisterWork1Types();
+    const std::filesystem::path root = folder.path() / "resources";
+    std::filesystem::create_directories(root / "scenes");
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream(std::string(GAME_SOURCE_DIR) + "/assets/scenes/Stage16.json"));
+    for (nlohmann::json& object : scene["objects"]) {
+        if (object.value("name", "") != "Canvas") continue;
+        for (nlohmann::json& child : object["children"]) {
+            if (child.value("name", "") != "Background") continue;
+            auto& pictures = child["children"];
+            const auto before = pictures.size();
+            pictures.erase(std::remove_if(pictures.begin(), pictures.end(),
+                                          [](const nlohmann::json& p) { return p.value("name", "") == "wool2"; }),
+                           pictures.end());
+            ASSERT_EQ(pictures.size(), before - 1);
+        }
+    }
+    std::ofstream(root / "scenes/Stage16.json") << scene.dump();
+    Resources::Get().AddRootFront(root);
+
+    Log::SetQuiet(true);
+    const ContentReport report = ContentCheck::CheckScene("Stage16");
+    ASSERT_EQ(report.errorCount(), 1) << Texts(report.findings);
+    const ContentFinding& finding = report.findings.front();
+    EXPECT_EQ(finding.file, "scenes/Stage16.json");
+    EXPECT_EQ(finding.path, "Canvas/StageManager.Stage16Manager");
+    EXPECT_NE(finding.message.find("\"wool2\""), std::string::npos) << finding.message;
+
+    Trace::StartRecording();
+    Engine engine;
+    ASSERT_TRUE(engine.LoadSceneNow("Stage16"));
+    const std::vector<std::string>& lines = Trace::Recorded();
+    const bool logged = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find(R"("level":"error")") != std::string::npos && line.find("Stage16Manager") != std::string::npos &&
+               line.find(R"(\"wool2\")") != std::string::npos && line.find("scenes/Stage16.json") != std::string::npos;
+    });
+    Trace::StopRecording();
+    Log::SetQuiet(false);
+    EXPECT_TRUE(logged) << "no error naming the stage, the picture and the scene file";
 }
 
 }  // namespace

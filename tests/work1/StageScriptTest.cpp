@@ -28,7 +28,7 @@ public:
     static constexpr std::string_view kTypeName = "KitStage";
     std::string_view TypeName() const override { return kTypeName; }
     KitStage() : StageScript(5) {
-        Movers({&first, &second, &hover});
+        Movers({&first, &second, &hover, &drift});
         Drops({
             {.item = "Item/key", .tags = {"door"}, .action = [this](const std::string& tag) { log.push_back("door " + tag); }},
             {.item = "Item/scoop", .tags = {"hole", "sand"}, .keepItem = true,
@@ -43,12 +43,13 @@ public:
     using StageScript::Set;
     using StageScript::Stop;
 
-    GameObject* walker = nullptr;
-    GameObject* runner = nullptr;
-    GameObject* caught = nullptr;
+    Picture walker{this, "walker"};
+    Picture runner{this, "runner"};
+    Picture caught{this, "caught"};
     float walkerSteps = 0;
     float runnerSteps = 0;
     bool storeOpen = false;
+    bool driftCut = false;
     std::vector<std::string> log;
 
     // The walker stops after two steps; its follow-up records where the runner is at that moment.
@@ -57,6 +58,9 @@ public:
     Mover second{.object = &runner, .offset = {0, -5}, .steps = 100, .counter = &runnerSteps, .showEachStep = true};
     // No counter: it hovers until turned off.
     Mover hover{.object = &caught, .offset = {0, 18}, .then = [this] { log.push_back("hover done"); }};
+    // Cut short while `driftCut`.
+    Mover drift{.object = &runner, .offset = {1, 0}, .steps = 5, .counter = &runnerSteps,
+                .then = [this] { log.push_back("drift done"); }, .until = [this] { return driftCut; }};
 };
 
 class StageScriptTest : public ::testing::Test {
@@ -68,11 +72,10 @@ protected:
         DesignService::Initialize("test", "game key", "secret key");
         Trace::StartRecording();
         engine.CreateObject("AudioManager")->AddComponent<AudioManager>();
-        stage = engine.CreateObject("StageManager")->AddComponent<KitStage>();
-        stage->walker = engine.CreateObject("walker");
-        stage->runner = engine.CreateObject("runner");
-        stage->caught = engine.CreateObject("caught");
-        stage->caught->SetActive(false);
+        engine.CreateObject("walker");
+        engine.CreateObject("runner");
+        engine.CreateObject("caught")->SetActive(false);
+        stage = engine.CreateObject("StageManager")->AddComponent<KitStage>();  // finds its pictures
         engine.Frame(0);  // starts the script
     }
     void TearDown() override {
@@ -129,6 +132,27 @@ TEST_F(StageScriptTest, AMoverWithoutACounterMovesUntilTurnedOffAndHasNoFollowUp
     FixedSteps(3);
     EXPECT_EQ(stage->caught->transform.localPosition.y, 300 * 18);
     EXPECT_TRUE(stage->log.empty());
+}
+
+TEST_F(StageScriptTest, AMoverWhoseUntilHoldsEndsWithoutAStep) {
+    struct Case {
+        bool cut;
+        int stepsBeforeTheFollowUp;
+    };
+    for (const Case c : {Case{false, 6}, Case{true, 1}}) {
+        SCOPED_TRACE(c.cut ? "cut short" : "to its limit");
+        stage->log.clear();
+        stage->runnerSteps = 0;
+        stage->runner->transform.localPosition = {};
+        stage->driftCut = c.cut;
+        stage->Set(stage->drift);
+        FixedSteps(c.stepsBeforeTheFollowUp - 1);
+        EXPECT_TRUE(stage->log.empty());
+        FixedSteps(1);
+        EXPECT_EQ(stage->log, (std::vector<std::string>{"drift done"}));
+        EXPECT_FALSE(stage->drift.on);
+        EXPECT_EQ(stage->runner->transform.localPosition.x, c.cut ? 0 : 5);
+    }
 }
 
 TEST_F(StageScriptTest, CaughtSequenceSwapsThePicturesThenEndsInAnOut) {
