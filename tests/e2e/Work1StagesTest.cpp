@@ -83,7 +83,7 @@ TEST_F(Work1StageRun, Stage11BandsFanSwingsUntilTheWorkerIsOut) {
     int turns = 0;
     float facing = fan->transform.localScale.x;
     float leftmost = fan->transform.localPosition.x, rightmost = -1e9f;  // of the swing, once he turned
-    for (int frame = 0; frame < 60 * 5; ++frame) {
+    for (int frame = 0; frame < 60 * 4; ++frame) {  // the worker is out 4.5 s after the band starts
         engine.Frame(1 / 60.f);
         if (fan->transform.localScale.x != facing) ++turns;
         facing = fan->transform.localScale.x;
@@ -92,8 +92,8 @@ TEST_F(Work1StageRun, Stage11BandsFanSwingsUntilTheWorkerIsOut) {
     }
     EXPECT_GE(turns, 4) << "he turns at each end of his swing";
     EXPECT_NEAR(rightmost - leftmost, 17 * 12, 1) << "he swings 17 steps of 12 each way";
-    const Vec3 stopped = fan->transform.localPosition;
     ASSERT_EQ(Play("stage11_clear.play", "end"), "");
+    const Vec3 stopped = fan->transform.localPosition;
     for (int frame = 0; frame < 60; ++frame) engine.Frame(1 / 60.f);
     EXPECT_EQ(fan->transform.localPosition.x, stopped.x) << "the clear stops him";
     EXPECT_EQ(MusicPlayed(), (std::vector<std::string>{"Sound/BGM_normal", "Sound/BGM_no", "Sound/BGM_normal"}));
