@@ -4,6 +4,10 @@
 #include <chrono>
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/Audio.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/Device.hpp"
@@ -61,6 +65,12 @@ void ApplyOptions(RunState& run, const AppOptions& o) {
 }  // namespace
 
 int RunApp(const AppOptions& options, const GameHooks& hooks) {
+#if defined(__GLIBC__)
+    // A decoded picture (megabytes) is freed once its texture is made. glibc would raise its threshold for
+    // handing such blocks straight back to the system to the size of the first one freed, and keep the
+    // later ones in the heap: the pictures of the first frame then stay resident after they are uploaded.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // Everything run-wide (clock, device facts, resources, settings, audio, engines, the game's parts)
     // belongs to this run; the engine and the game reach it through the engine.
     RunState run;
