@@ -7,7 +7,7 @@ namespace MirvoEditor {
 
 EventResourceContainer::EventResourceContainer(MirvoEvent kind) : _event(kind) {
     if (!IsStepKind(static_cast<int>(kind))) return;
-    const StepDefaults& lists = StepKindOf(kind).defaults;
+    const StepDefaults lists = StepKindOf(kind).defaults();
     _intResources = lists.ints;
     _floatResources = lists.floats;
     _stringResources = lists.strings;

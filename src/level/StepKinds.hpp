@@ -58,7 +58,7 @@ struct StepKind {
     bool startStep;          // offered for a level's start steps too
     void (*operation)(StepContext&);
     StepReads reads;
-    StepDefaults defaults;
+    StepDefaults (*defaults)();  // the lists a new step of the kind starts with
     StepCheck check;
 };
 
