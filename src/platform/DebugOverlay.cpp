@@ -8,6 +8,7 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include <map>
+#include <utility>
 #include <string>
 
 #include "platform/DebugConsole.hpp"
@@ -114,6 +115,26 @@ void AddTextFont(ImGuiIO& io) {
         Log::Error("overlay: cannot read the font " + face.file);
 }
 
+// What the draw lists show, as one number (vertices, indices, clipping and textures of every command).
+uint64_t DrawnOf(const ImDrawData* data) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    const auto add = [&hash](const void* bytes, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        for (size_t i = 0; i < size; ++i) hash = (hash ^ p[i]) * 0x100000001b3ull;
+    };
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+        const ImDrawList* list = data->CmdLists[n];
+        add(list->VtxBuffer.Data, static_cast<size_t>(list->VtxBuffer.Size) * sizeof(ImDrawVert));
+        add(list->IdxBuffer.Data, static_cast<size_t>(list->IdxBuffer.Size) * sizeof(ImDrawIdx));
+        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+            add(&cmd.ClipRect, sizeof cmd.ClipRect);
+            const ImTextureID texture = cmd.GetTexID();
+            add(&texture, sizeof texture);
+        }
+    }
+    return hash;
+}
+
 bool AnythingShown() { return DebugConsole::visible() || OverlayPages::AnyShown(); }
 
 }  // namespace
@@ -123,6 +144,7 @@ struct DebugOverlay::Impl {
     SDL_Texture* font = nullptr;
     ImGuiContext* context = nullptr;
     std::map<const Image*, SDL_Texture*> pictures;  // the pages' thumbnails, made on first use
+    uint64_t drawn = 0;                              // DrawnOf the last frame built
 
     SDL_Texture* Picture(const Image* image) {
         auto [at, added] = pictures.emplace(image, nullptr);
@@ -217,13 +239,18 @@ bool DebugOverlay::ProcessEvent(const SDL_Event& event) {
 
 bool DebugOverlay::Shown() const { return AnythingShown(); }
 
-void DebugOverlay::Draw() {
-    if (!AnythingShown()) return;
+bool DebugOverlay::Update() {
+    if (!AnythingShown()) return false;
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     if (DebugConsole::visible()) DrawPage();
     for (const OverlayPage& page : OverlayPages::All())
         if (page.shown()) page.draw();
     ImGui::Render();
-    impl_->Render(ImGui::GetDrawData());
+    const uint64_t drawn = DrawnOf(ImGui::GetDrawData());
+    return std::exchange(impl_->drawn, drawn) != drawn;
+}
+
+void DebugOverlay::Draw() {
+    if (AnythingShown()) impl_->Render(ImGui::GetDrawData());
 }

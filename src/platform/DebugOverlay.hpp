@@ -1,6 +1,7 @@
 // The debug console (development runs only) and the game's overlay pages, drawn over the game window
 // with Dear ImGui.
 #pragma once
+#include <cstdint>
 #include <memory>
 
 struct SDL_Window;
@@ -19,7 +20,9 @@ public:
     bool ProcessEvent(const SDL_Event& event);
     // The console or a page shows (they are drawn afresh every frame then).
     bool Shown() const;
-    // Draws what shows over what was drawn this frame.
+    // Builds this frame of what shows; true when it looks different from the last frame built.
+    bool Update();
+    // Draws the frame Update built over what was drawn this frame.
     void Draw();
 
 private:

@@ -148,6 +148,7 @@ public:
     }
     ~WindowPresenter() override {
         overlay_.reset();
+        if (frameCache_) SDL_DestroyTexture(frameCache_);
         DestroyRenderer();
         if (window_) SDL_DestroyWindow(window_);
         SettleWindowGone();
@@ -225,12 +226,17 @@ public:
 
     // Nothing drawn changed since the last presented frame: the window keeps showing it.
     void Present(const Engine& engine) override {
-        // The console and the pages are drawn afresh every frame while they show.
+        // The console and the pages are built every frame while they show, and drawn when they changed.
         const bool console = overlay_ && overlay_->Shown();
+        const bool overlayChanged = console && overlay_->Update();
         const uint64_t drawn = DrawnStateOf(engine);
-        if (!stale_ && !console && drawn == presentedState_) return;
-        DrawFrame(engine, View());
-        if (overlay_) overlay_->Draw();
+        if (!stale_ && !overlayChanged && drawn == presentedState_) return;
+        if (console) {
+            DrawUnderOverlay(engine, stale_ || drawn != presentedState_);
+            overlay_->Draw();
+        } else {
+            DrawFrame(engine, View());
+        }
         SDL_RenderPresent(target_);
         stale_ = false;
         presentedState_ = drawn;
@@ -339,10 +345,33 @@ private:
         Trace::Emit("input", {{"what", hasFocus ? "focus" : "blur"}});
         engine.ApplicationFocus(hasFocus);
     }
+    // Under the overlay, the game's frame is drawn into a texture only when it changed, and the overlay
+    // goes over a copy of it each frame: a level of many pictures costs the window nothing while the
+    // editor is worked in.
+    void DrawUnderOverlay(const Engine& engine, bool changed) {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(target_, &width, &height);
+        int cachedWidth = 0, cachedHeight = 0;
+        if (frameCache_) SDL_QueryTexture(frameCache_, nullptr, nullptr, &cachedWidth, &cachedHeight);
+        if (!frameCache_ || cachedWidth != width || cachedHeight != height) {
+            if (frameCache_) SDL_DestroyTexture(frameCache_);
+            frameCache_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+            changed = true;
+        }
+        if (!frameCache_ || SDL_SetRenderTarget(target_, frameCache_) != 0) {
+            DrawFrame(engine, View());
+            return;
+        }
+        if (changed) DrawFrame(engine, View());
+        SDL_SetRenderTarget(target_, nullptr);
+        SDL_RenderCopy(target_, frameCache_, nullptr, nullptr);
+    }
+
     enum class FullScreen { Off, Desktop, CoveringTheDisplay };
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<DebugOverlay> overlay_;  // ends before the renderer it draws with
+    SDL_Texture* frameCache_ = nullptr;      // the game's last frame while the overlay shows
     FullScreen fullScreen_ = FullScreen::Off;
     SDL_Rect windowed_{};  // the window's place and size before full screen
     bool videoStarted_ = false;
