@@ -53,6 +53,7 @@ bool ChooseName(const char* label, std::string& value, const std::vector<std::st
     bool changed = false;
     ImGui::PushID(label);
     // The list first and the text box last, so the field's commit follows the text box.
+    ImGui::SetNextWindowSizeConstraints(ImVec2(220, 0), ImVec2(FLT_MAX, FLT_MAX));
     if (ImGui::BeginCombo("##names", "", ImGuiComboFlags_NoPreview)) {
         for (const std::string& name : names)
             if (ImGui::Selectable(name.c_str(), name == value)) {
@@ -144,7 +145,8 @@ bool ChooseSound(const char* label, std::string& value) {
 }
 
 void MarkIfNamed(const Selection& selection, std::string_view field) {
-    if (!selection.field.empty() && selection.field.rfind(field, 0) == 0)
+    const std::string& named = selection.field;
+    if (!named.empty() && named.rfind(field, 0) == 0 && (named.size() == field.size() || named[field.size()] == '.'))
         ImGui::TextColored(ImVec4(1, 0.45f, 0.35f, 1), "> finding here:");
 }
 

@@ -58,7 +58,7 @@ bool ChoosePicture(const char* label, const Image*& value, const std::vector<std
 // A sound resource path ("" for none).
 bool ChooseSound(const char* label, std::string& value);
 
-// Marks the next field when a chosen finding names it.
+// Marks the next field when a chosen finding names it (or something inside it).
 void MarkIfNamed(const Selection& selection, std::string_view field);
 
 }  // namespace MirvoEditor

@@ -57,14 +57,20 @@ void LevelEditor::Open(const std::filesystem::path& file, int levelIndex) {
 void LevelEditor::Execute(EditCommand command) {
     if (!document_ || mode_ != Mode::Edit) return;
     document_->Execute(std::move(command));
+    selection_.field.clear();  // the finding it named may be gone
 }
 
 void LevelEditor::Undo() {
-    if (document_ && mode_ == Mode::Edit && document_->Undo() && !selection_.Exists(document_->level())) selection_ = {};
+    if (document_ && mode_ == Mode::Edit && document_->Undo()) Changed();
 }
 
 void LevelEditor::Redo() {
-    if (document_ && mode_ == Mode::Edit && document_->Redo() && !selection_.Exists(document_->level())) selection_ = {};
+    if (document_ && mode_ == Mode::Edit && document_->Redo()) Changed();
+}
+
+void LevelEditor::Changed() {
+    selection_.field.clear();
+    if (!selection_.Exists(document_->level())) selection_ = {};
 }
 
 void LevelEditor::Save() {

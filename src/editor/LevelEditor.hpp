@@ -63,6 +63,8 @@ public:
     void Draw();
 
 private:
+    // After an undo or redo: the selection still names something, and no finding's field.
+    void Changed();
     // Rebuilds the level scene from the record: for editing, or for a play (start steps given).
     void ShowLevel(LevelData level);
     // The file of the level the scene plays (F2): the level file of --level-file or of the game data's list.

@@ -25,6 +25,13 @@ const char* TriggerName(MirvoEventTrigger trigger) {
     return "?";
 }
 
+// A coloured note, wrapped to the panel.
+void Warn(const ImVec4& colour, const std::string& text) {
+    ImGui::PushStyleColor(ImGuiCol_Text, colour);
+    ImGui::TextWrapped("%s", text.c_str());
+    ImGui::PopStyleColor();
+}
+
 std::string StepText(const EventResourceContainer& step) {
     const int kind = static_cast<int>(step._event);
     if (!IsStepKind(kind)) return "kind " + std::to_string(kind) + " (unknown)";
@@ -153,14 +160,15 @@ void LevelEditor::DrawToolbar() {
     if (ImGui::Button("< Left view")) ShowView(false);
     ImGui::SameLine();
     if (ImGui::Button("Right view >")) ShowView(true);
-    if (!status_.empty()) ImGui::TextWrapped("%s", status_.c_str());
-    if (!document.recoveryProblem().empty())
-        ImGui::TextColored(ImVec4(1, 0.4f, 0.3f, 1), "Recovery file: %s", document.recoveryProblem().c_str());
+    if (!status_.empty()) {
+        const bool failed = status_.rfind("NOT SAVED", 0) == 0;
+        Warn(failed ? ImVec4(1, 0.4f, 0.3f, 1) : ImGui::GetStyleColorVec4(ImGuiCol_Text), status_);
+    }
+    if (!document.recoveryProblem().empty()) Warn(ImVec4(1, 0.4f, 0.3f, 1), "Recovery file: " + document.recoveryProblem());
     if (document.kitSource())
-        ImGui::TextColored(ImVec4(1, 0.8f, 0.3f, 1),
-                           "Written by the level kit from %s: the source is the source of truth. Carry a saved edit "
-                           "into it, or the kit's next run overwrites it.",
-                           document.kitSource()->filename().string().c_str());
+        Warn(ImVec4(1, 0.8f, 0.3f, 1), "Written by the level kit from source/" + document.kitSource()->filename().string() +
+                                           ": the source is the source of truth. Carry a saved edit into it, or the kit's "
+                                           "next run overwrites it.");
 }
 
 void LevelEditor::DrawTree() {
@@ -290,8 +298,16 @@ void LevelEditor::DrawFindings() {
         const ContentFinding& f = findings[i];
         ImGui::PushID(static_cast<int>(i));
         ImGui::PushStyleColor(ImGuiCol_Text, f.IsError() ? ImVec4(1, 0.5f, 0.45f, 1) : ImVec4(1, 0.85f, 0.4f, 1));
-        const std::string text = (f.path.empty() ? std::string("(file)") : f.path) + "\n    " + f.message;
-        if (ImGui::Selectable(text.c_str(), false)) Select(Selection::FromPath(f.path));
+        // Wrapped over a selectable row as tall as the text.
+        const std::string text = f.message + "\n" + (f.path.empty() ? std::string("(the whole file)") : f.path);
+        const float width = ImGui::GetContentRegionAvail().x;
+        const ImVec2 at = ImGui::GetCursorPos();
+        if (ImGui::Selectable("##finding", false, 0, ImVec2(width, ImGui::CalcTextSize(text.c_str(), nullptr, false, width).y)))
+            Select(Selection::FromPath(f.path));
+        ImGui::SetCursorPos(at);
+        ImGui::PushTextWrapPos(at.x + width);
+        ImGui::TextUnformatted(text.c_str());
+        ImGui::PopTextWrapPos();
         ImGui::PopStyleColor();
         ImGui::PopID();
     }
