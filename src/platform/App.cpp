@@ -101,6 +101,7 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
     auto store = SettingsStore::Open(DataFolder::File("prefs.sqlite3"));
     run.settings = store.get();
 
+    if (hooks.beforeWindow && !options.headless) hooks.beforeWindow(options);
     std::unique_ptr<Presenter> presenter;
     if (hooks.createPresenter) {
         std::string error;

@@ -23,6 +23,10 @@ public:
 };
 
 struct GameHooks {
+    // Runs before a window opens (not headless), on the main thread: the place to start reading what the
+    // game needs on a thread of its own while the window and its renderer set up (most of the time to the
+    // first frame). That work may touch nothing the window's set-up does, and beforeFirstScene waits for it.
+    std::function<void(const AppOptions&)> beforeWindow;
     // Runs before the first scene (the game's managers are created here).
     std::function<void(Engine&, const AppOptions&)> beforeFirstScene;
     // The first scene when --scene does not name one (empty: build index 0).

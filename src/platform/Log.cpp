@@ -2,6 +2,7 @@
 #include "platform/Log.hpp"
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 #include "platform/CrashReport.hpp"
@@ -12,6 +13,9 @@ bool quietLog = false;
 bool verboseLog = false;
 
 void Write(const char* level, bool shownByDefault, std::string_view text) {
+    // Lines come from other threads too (a sound device opening, data read while the window opens).
+    static std::mutex writing;
+    const std::lock_guard<std::mutex> lock(writing);
     if (!quietLog && (shownByDefault || verboseLog))
         std::fprintf(stderr, "[%s] %.*s\n", level, static_cast<int>(text.size()), text.data());
     Trace::Emit("log", {{"level", level}, {"text", text}});

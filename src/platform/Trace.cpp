@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <cstdio>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "platform/Time.hpp"
@@ -17,6 +18,7 @@ struct TraceState {
     bool writeFailed = false;  // a line was lost (a full disk): the trace is incomplete
     bool recording = false;
     std::vector<std::string> lines;
+    std::mutex writing;  // lines come from other threads too (a sound device opening, data read early)
 };
 
 TraceState& State() {
@@ -86,6 +88,7 @@ void Trace::Emit(std::string_view kind, std::initializer_list<TraceField> fields
     line["kind"] = kind;
     for (const auto& field : fields) line[field.key] = ToJson(field.value);
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::lock_guard<std::mutex> lock(State().writing);
     if (State().file) {
         text += '\n';
         const bool written = std::fputs(text.c_str(), State().file) >= 0 && std::fflush(State().file) == 0;

@@ -1,7 +1,9 @@
 // The save file with its damage handling, the game data asset and the language profile.
 #include "shell/DataManager.hpp"
 
+#include <optional>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "level/LevelChecker.hpp"
@@ -10,6 +12,7 @@
 #include "platform/Device.hpp"
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
+#include "platform/RunState.hpp"
 #include "platform/SettingsStore.hpp"
 #include "shell/GameDataFile.hpp"
 
@@ -110,24 +113,65 @@ void DataManager::ClearSaveData(SaveData& data) {
     SaveSaveData(data);
 }
 
-GameData DataManager::LoadGameData(const fs::path& levelFile) {
-    ContentFindings findings;
+namespace {
+
+// The game data and its problems, read without logging them.
+struct GameDataRead {
+    fs::path levelFile;
     GameData data;
-    if (const auto file = Resources::Get().Find(_gameResourcePath, ResourceKind::Data)) {
-        data = GameDataFile::Load(*file, findings);
+    ContentFindings findings;
+};
+
+GameDataRead ReadGameData(const fs::path& levelFile) {
+    GameDataRead read{levelFile, {}, {}};
+    if (const auto file = Resources::Get().Find(DataManager::_gameResourcePath, ResourceKind::Data)) {
+        read.data = GameDataFile::Load(*file, read.findings);
     } else {
-        findings.push_back({ContentFinding::Severity::Error, std::string(_gameResourcePath), "",
-                            "no game data (gamedata.json) in any resource root"});
+        read.findings.push_back({ContentFinding::Severity::Error, std::string(DataManager::_gameResourcePath), "",
+                                 "no game data (gamedata.json) in any resource root"});
     }
     if (!levelFile.empty()) {
-        data.levelDatas.clear();
-        if (auto level = LevelFile::Load(levelFile, findings)) {
-            LevelChecker::Check(*level, levelFile.string(), findings);  // the author sees every mistake at once
-            data.levelDatas.push_back(std::move(*level));
+        read.data.levelDatas.clear();
+        if (auto level = LevelFile::Load(levelFile, read.findings)) {
+            LevelChecker::Check(*level, levelFile.string(), read.findings);  // the author sees every mistake at once
+            read.data.levelDatas.push_back(std::move(*level));
         }
     }
-    LogFindings(findings);
-    return data;
+    return read;
+}
+
+// The read started early, until the data manager takes it.
+struct EarlyGameData {
+    std::thread reader;
+    std::optional<GameDataRead> read;
+    ~EarlyGameData() {
+        if (reader.joinable()) reader.join();  // a run that ends before taking it (no window) waits for it
+    }
+};
+
+EarlyGameData& Early() { return RunState::Current().Part<EarlyGameData>(); }
+
+}  // namespace
+
+void DataManager::StartReadingGameData(const fs::path& levelFile) {
+    EarlyGameData& early = Early();
+    FinishReadingGameData();
+    Resources::Get();  // the run's resources exist before the reader uses them
+    early.reader = std::thread([&early, levelFile] { early.read = ReadGameData(levelFile); });
+}
+
+void DataManager::FinishReadingGameData() {
+    EarlyGameData& early = Early();
+    if (early.reader.joinable()) early.reader.join();
+}
+
+GameData DataManager::LoadGameData(const fs::path& levelFile) {
+    FinishReadingGameData();
+    std::optional<GameDataRead>& early = Early().read;
+    GameDataRead read = early && early->levelFile == levelFile ? std::move(*early) : ReadGameData(levelFile);
+    early.reset();
+    LogFindings(read.findings);
+    return std::move(read.data);
 }
 
 PlayerProfileData DataManager::LoadPlayerData() { return PlayerProfileData(Device::systemLanguage()); }

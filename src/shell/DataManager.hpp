@@ -30,7 +30,12 @@ public:
     void ClearSaveData(SaveData& data);
     // The "GameData" asset, problems logged. With `levelFile`, its level list is that one level, read
     // from the file directly and checked like the content check does.
+    // Read by StartReadingGameData for the same level file, it is taken from there.
     GameData LoadGameData(const std::filesystem::path& levelFile = {});
+    // Starts reading the game data on a thread of its own (a window run, while the window opens), for
+    // LoadGameData to take. Until FinishReadingGameData has returned, nothing else may use the resources.
+    static void StartReadingGameData(const std::filesystem::path& levelFile);
+    static void FinishReadingGameData();
     // The profile for the device's language.
     PlayerProfileData LoadPlayerData();
 

@@ -22,6 +22,7 @@
 #include "publisher/SDKManager.hpp"
 #include "shell/AnimationSceneManager.hpp"
 #include "shell/ConnectionTest.hpp"
+#include "shell/DataManager.hpp"
 #include "shell/EngineSample.hpp"
 #include "shell/GDPRSceneManager.hpp"
 #include "shell/SROptions.hpp"
@@ -104,7 +105,10 @@ void RegisterGameTypes() {
 
 GameHooks MakeGameHooks(GameOptions game) {
     GameHooks hooks;
+    // The game data (every level's record and pictures) is read while the window opens.
+    hooks.beforeWindow = [game](const AppOptions&) { MirvoEditor::DataManager::StartReadingGameData(game.levelFile); };
     hooks.beforeFirstScene = [game](Engine& engine, const AppOptions& options) {
+        MirvoEditor::DataManager::FinishReadingGameData();
         if (game.offline) Device::SetReachable(false);
         // Crash reports from the first frame on, whatever scene the run starts at.
         GameObject* crashReporting = engine.CreateObject("StartupScript");
