@@ -11,6 +11,10 @@ import sys
 
 LEVELS_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "levels")
 
+# While checking (--check), write() keeps each level's text here instead of writing its file.
+_checking = False
+_made = {}
+
 # Step kinds, by their numbers in the level format.
 SPAWN, MOVE, HIDE, GET, COMBINE, DROP_ITEM, CLEAR, FAIL, DELAY, STATE, SOUND, FADE_IN, FADE_OUT = range(13)
 HIDE_PLAYER, SHOW_PLAYER, LAYER, FLIP, ROTATE, STAGE = 13, 14, 15, 16, 17, 18
@@ -237,23 +241,63 @@ class Level:
             "_hintTexts": [self.hints[lang] for lang in LANGS],
             "_answerTexts": [self.answers[lang] for lang in LANGS],
         }
+        text = json.dumps(level, ensure_ascii=False, indent=1) + "\n"
+        if _checking:
+            _made[self.file + ".json"] = text
+            return
         path = os.path.join(LEVELS_DIR, self.file + ".json")
         with open(path, "w", encoding="utf-8") as f:
-            json.dump(level, f, ensure_ascii=False, indent=1)
-            f.write("\n")
+            f.write(text)
         print("wrote", os.path.relpath(path))
 
 
+def _differences():
+    """What differs between the level files and what their sources made: one line per file."""
+    found = []
+    committed = {n for n in os.listdir(LEVELS_DIR) if n.startswith("w2_") and n.endswith(".json")}
+    for name in sorted(committed - _made.keys()):
+        found.append(f"assets/levels/{name}: no source under assets/levels/source/ writes it")
+    for name, text in sorted(_made.items()):
+        path = os.path.join(LEVELS_DIR, name)
+        if not os.path.exists(path):
+            found.append(f"assets/levels/{name}: missing; its source writes it")
+            continue
+        with open(path, encoding="utf-8") as f:
+            old = f.read()
+        if old == text:
+            continue
+        old_lines, new_lines = old.split("\n"), text.split("\n")
+        line = next((i for i, (a, b) in enumerate(zip(old_lines, new_lines)) if a != b), min(len(old_lines), len(new_lines)))
+        at = lambda lines: lines[line].strip() if line < len(lines) else "(the end of the file)"
+        found.append(f"assets/levels/{name}:{line + 1}: differs from what its source writes: "
+                     f"the file has {at(old_lines)!r}, the source writes {at(new_lines)!r}")
+    return found
+
+
 def main():
-    """Runs every level source named on the command line, or all of assets/levels/source/."""
+    """Runs every level source named on the command line, or all of assets/levels/source/. With --check it
+    writes nothing and fails, naming each file and its first differing line, unless every w2_ level file is
+    exactly what its source writes."""
+    args = sys.argv[1:]
+    check = args == ["--check"]
     source_dir = os.path.join(LEVELS_DIR, "source")
-    names = sys.argv[1:] or sorted(n for n in os.listdir(source_dir) if n.endswith(".py"))
+    names = [] if check else args
+    names = names or sorted(n for n in os.listdir(source_dir) if n.endswith(".py"))
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import levelkit  # the module the sources import, which holds what they made
+    levelkit._checking = check
     for name in names:
         path = name if os.path.isabs(name) or os.path.exists(name) else os.path.join(source_dir, name)
         with open(path, encoding="utf-8") as f:
             code = compile(f.read(), path, "exec")
         exec(code, {"__name__": "level_source", "__file__": path})
+    if check:
+        found = levelkit._differences()
+        for line in found:
+            print(line, file=sys.stderr)
+        if found:
+            raise SystemExit("the level files differ from their sources: edit the source and run tools/levelkit/levelkit.py")
+        print(f"{len(levelkit._made)} level files are what their sources write")
 
 
 if __name__ == "__main__":
