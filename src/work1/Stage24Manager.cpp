@@ -45,7 +45,11 @@ void Stage24Manager::TapOtsu() {
 
 Sequence Stage24Manager::GetOn() {
     co_await Wait(0.5f);
+    // The helmet goes from the seat onto his head: the scooter is drawn without it from here on.
     Hide(otsu7);
+    Hide(bike3);
+    Place(bike1, {-153, 20});
+    Show(bike1);
     Show(otsu8);
     Effect("boss4");
     co_await Wait(0.5f);
@@ -60,7 +64,7 @@ void Stage24Manager::FadeOutEnd() {
         return;
     }
     for (const Picture* control : {&rightBtn, &hintBtn, &menuBtn, &itemList, &stageNo, &hintBadge}) Hide(*control);
-    Hide(bike3);
+    Hide(bike1);
     Hide(otsu8);
     Show(bike4);
     Effect("set");
