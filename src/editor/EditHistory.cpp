@@ -9,20 +9,19 @@ void EditHistory::Execute(LevelData& level, EditCommand command) {
     undone_.clear();
 }
 
-bool EditHistory::Undo(LevelData& level) {
-    if (done_.empty()) return false;
-    done_.back().revert(level);
-    undone_.push_back(std::move(done_.back()));
-    done_.pop_back();
+namespace {
+// Runs `step` of the last command of `from` and moves the command onto `to`.
+bool Shift(std::vector<EditCommand>& from, std::vector<EditCommand>& to, LevelData& level,
+           std::function<void(LevelData&)> EditCommand::*step) {
+    if (from.empty()) return false;
+    (from.back().*step)(level);
+    to.push_back(std::move(from.back()));
+    from.pop_back();
     return true;
 }
+}  // namespace
 
-bool EditHistory::Redo(LevelData& level) {
-    if (undone_.empty()) return false;
-    undone_.back().apply(level);
-    done_.push_back(std::move(undone_.back()));
-    undone_.pop_back();
-    return true;
-}
+bool EditHistory::Undo(LevelData& level) { return Shift(done_, undone_, level, &EditCommand::revert); }
+bool EditHistory::Redo(LevelData& level) { return Shift(undone_, done_, level, &EditCommand::apply); }
 
 }  // namespace MirvoEditor

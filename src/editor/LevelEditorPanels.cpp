@@ -133,18 +133,16 @@ void LevelEditor::DrawToolbar() {
         ImGui::TextDisabled("back to editing; the record is as before");
         return;
     }
-    ImGui::BeginDisabled(!document.history().CanUndo());
-    if (ImGui::Button("Undo")) Undo();
-    ImGui::EndDisabled();
-    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled) && document.history().CanUndo())
-        ImGui::SetTooltip("%s", document.history().UndoLabel().c_str());
-    ImGui::SameLine();
-    ImGui::BeginDisabled(!document.history().CanRedo());
-    if (ImGui::Button("Redo")) Redo();
-    ImGui::EndDisabled();
-    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled) && document.history().CanRedo())
-        ImGui::SetTooltip("%s", document.history().RedoLabel().c_str());
-    ImGui::SameLine();
+    // Each with what it would take back or do again.
+    const auto historyButton = [](const char* label, bool can, const std::string& what, auto action) {
+        ImGui::BeginDisabled(!can);
+        if (ImGui::Button(label)) action();
+        ImGui::EndDisabled();
+        if (can && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("%s", what.c_str());
+        ImGui::SameLine();
+    };
+    historyButton("Undo", document.history().CanUndo(), document.history().UndoLabel(), [this] { Undo(); });
+    historyButton("Redo", document.history().CanRedo(), document.history().RedoLabel(), [this] { Redo(); });
     if (ImGui::Button("Save")) Save();
     ImGui::SameLine();
     if (ImGui::Button("Save as")) SaveAs(saveAsPath_);

@@ -165,7 +165,9 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (overlay_ && overlay_->ProcessEvent(e)) {
-                stale_ = true;  // the console opened, closed or took the input
+                // While it shows, the overlay tells whether its frame looks different; once hidden the
+                // window needs the game's frame alone.
+                if (!overlay_->Shown()) stale_ = true;
                 continue;
             }
             switch (e.type) {
@@ -232,7 +234,7 @@ public:
         const uint64_t drawn = DrawnStateOf(engine);
         if (!stale_ && !overlayChanged && drawn == presentedState_) return;
         if (console) {
-            DrawUnderOverlay(engine, stale_ || drawn != presentedState_);
+            DrawUnderOverlay(engine, drawn);
             overlay_->Draw();
         } else {
             DrawFrame(engine, View());
@@ -348,7 +350,8 @@ private:
     // Under the overlay, the game's frame is drawn into a texture only when it changed, and the overlay
     // goes over a copy of it each frame: a level of many pictures costs the window nothing while the
     // editor is worked in.
-    void DrawUnderOverlay(const Engine& engine, bool changed) {
+    void DrawUnderOverlay(const Engine& engine, uint64_t drawn) {
+        bool changed = stale_ || drawn != cachedState_;
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(target_, &width, &height);
         int cachedWidth = 0, cachedHeight = 0;
@@ -363,6 +366,7 @@ private:
             return;
         }
         if (changed) DrawFrame(engine, View());
+        cachedState_ = drawn;
         SDL_SetRenderTarget(target_, nullptr);
         SDL_RenderCopy(target_, frameCache_, nullptr, nullptr);
     }
@@ -372,6 +376,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<DebugOverlay> overlay_;  // ends before the renderer it draws with
     SDL_Texture* frameCache_ = nullptr;      // the game's last frame while the overlay shows
+    uint64_t cachedState_ = 0;               // what frameCache_ shows (DrawnStateOf)
     FullScreen fullScreen_ = FullScreen::Off;
     SDL_Rect windowed_{};  // the window's place and size before full screen
     bool videoStarted_ = false;
