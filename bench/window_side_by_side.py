@@ -2,7 +2,8 @@
 """The game and the bare SDL2 reference in a window, side by side in one run.
 
 For each screen, runs of the reference (bench_reference drawing the screen's draw list) and of each game
-program alternate, RUNS times; each run reports its first presented frame (BENCH_FIRST_FRAME), its peak
+program alternate, RUNS times; each run reports its first presented frame (BENCH_FIRST_FRAME, from the
+program's own start, and "spawn": from starting the process, loading its libraries included), its peak
 memory (the process's maximum resident set), its frame rate (BENCH_FPS) and its CPU use while idle (CPU
 seconds a second, measured after WARM seconds for IDLE seconds, nothing touched). Prints each figure's
 median and the game's ratio to the reference.
@@ -18,6 +19,7 @@ import signal
 import statistics
 import subprocess
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -45,6 +47,9 @@ def ticks(pid):
 def run(command, env, warm, idle):
     start = time.monotonic()
     process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    lines = []  # (seconds since the spawn, line)
+    reader = threading.Thread(target=lambda: lines.extend((time.monotonic() - start, l) for l in process.stdout))
+    reader.start()
     time.sleep(warm)
     before, since = ticks(process.pid), time.monotonic()
     time.sleep(idle)
@@ -52,11 +57,13 @@ def run(command, env, warm, idle):
     process.send_signal(signal.SIGTERM)  # SDL turns it into a quit event: the program ends its loop
     _, status, usage = os.wait4(process.pid, 0)
     process.returncode = os.waitstatus_to_exitcode(status)
+    reader.join()
     figures = {"cpu": (after - before) / os.sysconf("SC_CLK_TCK") / (until - since), "rss_mb": usage.ru_maxrss / 1024}
-    for line in process.stdout.read().splitlines():
-        key, _, value = line.partition(" ")
+    for at, line in lines:
+        key, _, value = line.strip().partition(" ")
         if key == "BENCH_FIRST_FRAME":
             figures["first_ms"] = float(value)
+            figures["spawn_ms"] = at * 1000
         elif key == "BENCH_FPS":
             figures["fps"] = float(value)
     return figures
@@ -96,7 +103,8 @@ def main():
         for name in ["reference", *games]:
             runs = results[(screen, name)]
             line = []
-            for key, unit in (("first_ms", "ms first frame"), ("rss_mb", "MB peak"), ("fps", "fps"), ("cpu", "CPU s/s")):
+            for key, unit in (("first_ms", "ms first frame"), ("spawn_ms", "ms from spawn"), ("rss_mb", "MB peak"),
+                              ("fps", "fps"), ("cpu", "CPU s/s")):
                 value = statistics.median(r.get(key, float("nan")) for r in runs)
                 ratio = value / statistics.median(r.get(key, float("nan")) for r in base)
                 line.append(f"{value:.4g} {unit}" + ("" if name == "reference" else f" ({ratio:.2f} x)"))

@@ -1,4 +1,4 @@
-// The fingerprint of a frame: a walk of the tree the Renderer's DrawTree makes, hashing its inputs.
+// The fingerprint of a frame: a walk of the tree the Renderer's Collect makes, hashing its inputs.
 #include "platform/DrawnState.hpp"
 
 #include <bit>

@@ -143,9 +143,18 @@ struct Renderer::Impl {
     int64_t textRenders = 0;
     uint64_t drawNumber = 0;
     CanvasView view;
+    // This draw's images and texts in drawing order (kept between draws, so a steady frame allocates nothing).
+    struct Drawable {
+        const Graphic* graphic;
+        Affine2 world;
+    };
+    std::vector<Drawable> drawables;
 
     ~Impl();
-    void DrawTree(const GameObject& object, const Affine2& parentWorld);
+    void Collect(const GameObject& object, const Affine2& parentWorld);
+    // An opaque picture or rectangle, upright over the whole view: nothing drawn before it shows.
+    bool HidesWhatIsBehind(const ImageComponent& image, const Affine2& world);
+    void Draw(const Drawable& drawable);
     void DrawImage(const ImageComponent& image, const Affine2& world);
     void DrawText(const TextComponent& text, const Affine2& world);
     // The rectangle lo…hi of local space, through `world` and the view, filled with the texture (or the colour)
@@ -179,17 +188,34 @@ Renderer::Impl::~Impl() {
     if (ttfStarted) TTF_Quit();
 }
 
-void Renderer::Impl::DrawTree(const GameObject& object, const Affine2& parentWorld) {
+void Renderer::Impl::Collect(const GameObject& object, const Affine2& parentWorld) {
     if (!object.activeSelf() || object.covered()) return;
     const Affine2 world = parentWorld * object.transform.LocalMatrix();
     for (const auto& component : object.components()) {
         if (!component->isActiveAndEnabled()) continue;
-        if (const auto* image = dynamic_cast<const ImageComponent*>(component.get()))
-            DrawImage(*image, world);
-        else if (const auto* text = dynamic_cast<const TextComponent*>(component.get()))
-            DrawText(*text, world);
+        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) drawables.push_back({graphic, world});
     }
-    for (const GameObject* child : object.children()) DrawTree(*child, world);
+    for (const GameObject* child : object.children()) Collect(*child, world);
+}
+
+bool Renderer::Impl::HidesWhatIsBehind(const ImageComponent& image, const Affine2& world) {
+    if (image.color.a < 1 || world.b != 0 || world.c != 0 || world.a <= 0 || world.d <= 0) return false;
+    const RectTransform& t = image.gameObject().transform;
+    const Vec2 topLeft = view.ToPixel(world.Apply({t.RectMin().x, t.RectMax().y}));
+    const Vec2 bottomRight = view.ToPixel(world.Apply({t.RectMax().x, t.RectMin().y}));
+    if (topLeft.x > static_cast<float>(view.x) || topLeft.y > static_cast<float>(view.y) ||
+        bottomRight.x < static_cast<float>(view.x + view.width) || bottomRight.y < static_cast<float>(view.y + view.height))
+        return false;
+    // A picture is opaque when the art build found no transparent pixel in it (known once it is decoded,
+    // which drawing it needs anyway).
+    return !image.sprite || (TextureOf(*image.sprite) && opaqueImages.count(image.sprite));
+}
+
+void Renderer::Impl::Draw(const Drawable& d) {
+    if (const auto* image = dynamic_cast<const ImageComponent*>(d.graphic))
+        DrawImage(*image, d.world);
+    else if (const auto* text = dynamic_cast<const TextComponent*>(d.graphic))
+        DrawText(*text, d.world);
 }
 
 void Renderer::Impl::Quad(const Affine2& world, Vec2 lo, Vec2 hi, SDL_Texture* texture, const Color& color, bool snap, bool opaque) {
@@ -426,7 +452,22 @@ void Renderer::Draw(const Engine& engine, const CanvasView& view) {
     ++r.drawNumber;
     const SDL_Rect clip{view.x, view.y, view.width, view.height};
     SDL_RenderSetClipRect(r.target, &clip);
-    for (const GameObject* root : engine.roots()) r.DrawTree(*root, Affine2{});
+    r.drawables.clear();
+    for (const GameObject* root : engine.roots()) r.Collect(*root, Affine2{});
+    // What a full-screen opaque picture hides (a scene's loading cover over the scene, a full-screen
+    // panel) is neither decoded nor drawn; its texts keep their rasterised textures for when it shows.
+    size_t first = 0;
+    for (size_t i = r.drawables.size(); i-- > 0;) {
+        const auto* image = dynamic_cast<const ImageComponent*>(r.drawables[i].graphic);
+        if (image && r.HidesWhatIsBehind(*image, r.drawables[i].world)) {
+            first = i;
+            break;
+        }
+    }
+    for (size_t i = 0; i < first; ++i)
+        if (const auto* text = dynamic_cast<const TextComponent*>(r.drawables[i].graphic))
+            if (auto it = r.texts.find(text); it != r.texts.end()) it->second.drawn = r.drawNumber;
+    for (size_t i = first; i < r.drawables.size(); ++i) r.Draw(r.drawables[i]);
     SDL_RenderSetClipRect(r.target, nullptr);
     r.EvictUndrawnTexts();
 }

@@ -85,6 +85,8 @@ protected:
             for (int x = 0; x < 20; ++x) halves.pixels.push_back(x < 10 ? Rgba8{255, 0, 0, 255} : Rgba8{0, 0, 255, 255});
         std::string error;
         ASSERT_TRUE(WritePng(halves, TestDir() / "art" / "RendererTest" / "halves.png", &error)) << error;
+        const PngPixels green{4, 4, std::vector<Rgba8>(16, Rgba8{0, 255, 0, 255})};
+        ASSERT_TRUE(WritePng(green, TestDir() / "art" / "RendererTest" / "green.png", &error)) << error;
         Resources::Get().AddRootFront(TestDir());
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(TestDir()); }
@@ -357,6 +359,40 @@ TEST_F(RendererTest, DestroyedTextLeavesTheCache) {
     presenter->Present(engine);
     EXPECT_EQ(presenter->cachedTextCount(), 1u);
     EXPECT_EQ(presenter->textRenderCount(), 2) << "\"" << kept->text << "\" stays cached";
+}
+
+TEST_F(RendererTest, WhatAFullScreenOpaqueCoverHidesIsNeitherDecodedNorDrawn) {
+    GameObject* behind = Sprite("Behind", {0, 0}, {1, 1}, 0);
+    TextComponent* label = Text(engine, "Label", {0, 300}, {400, 100}, "下", 40);
+    GameObject* cover = Rect(engine, "Cover", {0, 0}, {720, 1280}, kGreen);
+    const struct {
+        const char* cover;
+        std::function<void()> arrange;
+        bool hides;
+    } cases[] = {
+        {"an opaque rectangle over the whole canvas", [] {}, true},
+        {"faded", [&] { cover->GetComponent<ImageComponent>()->color.a = 0.9f; }, false},
+        {"short of an edge", [&] { cover->transform.sizeDelta = {716, 1280}; }, false},
+        {"turned a little", [&] { cover->transform.localRotationZ = 1; }, false},
+        {"the opaque picture over the whole canvas",
+         [&] { cover->GetComponent<ImageComponent>()->sprite = Resources::Get().LoadImage("RendererTest/green"); }, true},
+    };
+    for (const auto& c : cases) {
+        presenter = HeadlessPresenter();  // nothing decoded yet
+        cover->transform.sizeDelta = {720, 1280};
+        cover->transform.localRotationZ = 0;
+        cover->GetComponent<ImageComponent>()->color = kGreen;
+        cover->GetComponent<ImageComponent>()->sprite = nullptr;
+        c.arrange();
+        presenter->Present(engine);
+        EXPECT_EQ(behind->GetComponent<ImageComponent>()->sprite->texture == nullptr, c.hides) << c.cover;
+        EXPECT_EQ(presenter->textRenderCount() == 0, c.hides) << c.cover;
+    }
+    // Once the cover goes, what it hid is drawn.
+    cover->SetActive(false);
+    presenter->Present(engine);
+    EXPECT_NE(behind->GetComponent<ImageComponent>()->sprite->texture, nullptr);
+    EXPECT_EQ(presenter->textRenderCount(), 1) << label->text;
 }
 
 TEST_F(RendererTest, SteadyFramesAllocateNothing) {
