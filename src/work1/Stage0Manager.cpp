@@ -59,8 +59,7 @@ Sequence Stage0Manager::Sweat() {
         Show(sweat1);
         Hide(sweat2);
         co_await Wait(0.4f);
-        Hide(sweat1);
-        Show(sweat2);
+        Swap(sweat1, sweat2);
         co_await Wait(0.4f);
     }
     Set(fadeOut);

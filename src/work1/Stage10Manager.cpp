@@ -22,8 +22,7 @@ Stage10Manager::Stage10Manager() : StageScript(10) {
     Movers({&otsuAway, &otsuStop, &policeStop});
     Drops({
         {.item = kBear, .tags = {"boss2"}, .action = [this](const std::string&) {
-             Hide(boss2);
-             Show(boss29);
+             Swap(boss2, boss29);
              usedBear = true;
              Effect("clothe");
          }},
@@ -38,8 +37,7 @@ void Stage10Manager::TapToilet4() {
     if (usedBear) return;
     Block();
     Lock();
-    Hide(boss2);
-    Show(boss13);
+    Swap(boss2, boss13);
     StartSequence(OpenToilet());
 }
 
@@ -48,8 +46,7 @@ Sequence Stage10Manager::OpenToilet() {
     Hide(toilet4);
     Effect("doorOpen");
     co_await Wait(0.5f);
-    Hide(boss13);
-    Show(boss14);
+    Swap(boss13, boss14);
     Set(policeStop);
     Effect("policeStop");
     Effect("ex");
@@ -62,15 +59,13 @@ void Stage10Manager::TapEventPoint() {
     if (usedBear) {
         Hide(boy1);
         Hide(mam1);
-        Hide(boss29);
-        Show(boy2);
+        Swap(boss29, boy2);
         Show(mam2);
         Show(bear2);
         Set(otsuAway);
         Effect("camera");
     } else {
-        Hide(boss2);
-        Show(boss15);
+        Swap(boss2, boss15);
         Set(otsuStop);
     }
     Effect("set");
@@ -78,8 +73,7 @@ void Stage10Manager::TapEventPoint() {
 
 Sequence Stage10Manager::CaughtFlow() {
     co_await Wait(0.5f);
-    Hide(otsu1);
-    Show(otsu2);
+    Swap(otsu1, otsu2);
     Effect("question");
     co_await Wait(0.5f);
     Out(kSeenOut);

@@ -29,8 +29,7 @@ Stage11Manager::Stage11Manager() : StageScript(11) {
         {.item = kStick, .tags = {"taiko"}, .action = [this](const std::string&) {
              Block();
              Lock();
-             Hide(boss2);
-             Show(boss31);
+             Swap(boss2, boss31);
              Set(otsuStop);
              Show(otsu1);
              Effect("taiko");
@@ -41,8 +40,7 @@ Stage11Manager::Stage11Manager() : StageScript(11) {
              Block();
              Lock();
              Hide(boss2);
-             Hide(jimi1);
-             Show(boss30);
+             Swap(jimi1, boss30);
              Show(jimi2);
              Music("no");
              Effect("band");
@@ -60,15 +58,13 @@ void Stage11Manager::FixedUpdate() {
 // ---- taps ----
 
 void Stage11Manager::TapTrash_R() {
-    Hide(trashbox1_R);
-    Show(trashbox2_R);
+    Swap(trashbox1_R, trashbox2_R);
     Show(stick);
     Effect("trash");
 }
 
 void Stage11Manager::TapTrash_L() {
-    Hide(trashbox1_L);
-    Show(trashbox2_L);
+    Swap(trashbox1_L, trashbox2_L);
     Show(gun);
     Effect("trash");
 }
@@ -86,8 +82,7 @@ void Stage11Manager::TapGun() {
 void Stage11Manager::TapGirl1() {
     Block();
     Lock();
-    Hide(boss2);
-    Show(boss32);
+    Swap(boss2, boss32);
     Effect("set");
     Set(policeStop);
     Effect("policeStop");
@@ -97,8 +92,7 @@ void Stage11Manager::TapGirl1() {
 // ---- the band ----
 
 void Stage11Manager::SetAudience() {
-    Hide(audience1);
-    Show(audience2);
+    Swap(audience1, audience2);
     Show(ota2);
     Set(moveAudience);
     moveOta = true;

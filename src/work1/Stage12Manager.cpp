@@ -33,16 +33,14 @@ Stage12Manager::Stage12Manager() : StageScript(12) {
         // The rod fishes the wig off the flamboyant one while the boss looks round.
         {.item = kRod, .tags = {"okama"}, .action = [this](const std::string&) {
              Block();
-             Hide(boss2);
-             Show(rod2);
+             Swap(boss2, rod2);
              Effect("rod");
              Show(boss13);
              Place(boss13, {300, -195});
              After(1.0f, [this] { RodToOkama_2(); });
          }},
         {.item = kDressSet, .tags = {"boss2"}, .action = [this](const std::string&) {
-             Hide(boss2);
-             Show(boss33);
+             Swap(boss2, boss33);
              usedDressSet = true;
              Effect("clothe");
          }},
@@ -93,12 +91,10 @@ void Stage12Manager::TapDress() {
 
 void Stage12Manager::RodToOkama_2() {
     Hide(rod2);
-    Hide(boss13);
-    Show(boss2);
+    Swap(boss13, boss2);
     PickUp(kHair, "");
     getHair = true;
-    Hide(okama3);
-    Show(okama6);
+    Swap(okama3, okama6);
     Unblock();
 }
 
@@ -106,23 +102,19 @@ void Stage12Manager::RodToOkama_2() {
 void Stage12Manager::TapOkama3() {
     Block();
     Lock();
-    Hide(boss2);
-    Show(boss13);
+    Swap(boss2, boss13);
     Effect("set");
     StartSequence(OkamaFlow());
 }
 
 Sequence Stage12Manager::OkamaFlow() {
     co_await Wait(0.5f);
-    Hide(okama3);
-    Show(okama4);
+    Swap(okama3, okama4);
     co_await Wait(1.0f);
-    Hide(okama4);
-    Show(okama5);
+    Swap(okama4, okama5);
     Effect("clothe");
     co_await Wait(0.5f);
-    Hide(boss13);
-    Show(boss14);
+    Swap(boss13, boss14);
     Effect("ex");
     co_await Wait(1.0f);
     Out(kDressedOut);

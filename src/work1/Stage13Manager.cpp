@@ -26,17 +26,14 @@ Stage13Manager::Stage13Manager() : StageScript(13) {
     Drops({
         {.item = kFan, .tags = {"okama"}, .action = [this](const std::string&) {
              Block();
-             Hide(okama7);
-             Show(okama8);
-             Hide(boss2);
-             Show(boss59);
+             Swap(okama7, okama8);
+             Swap(boss2, boss59);
              Show(hair2);
              Set(hairFly);
              Effect("fan");
          }},
         {.item = kHair, .tags = {"boss2"}, .action = [this](const std::string&) {
-             Hide(boss2);
-             Show(boss36);
+             Swap(boss2, boss36);
              usedHair = true;
              Effect("clothe");
          }},
@@ -44,8 +41,7 @@ Stage13Manager::Stage13Manager() : StageScript(13) {
 }
 
 void Stage13Manager::TapPeal1() {
-    Hide(peal1);
-    Show(peal2);
+    Swap(peal1, peal2);
     Effect("open");
 }
 
@@ -55,10 +51,8 @@ void Stage13Manager::TapHair2() { PickUp(kHair, "", hair2); }
 
 // The wig has landed: everyone turns back, the flamboyant one bald.
 void Stage13Manager::MovedHair() {
-    Hide(boss59);
-    Show(boss2);
-    Hide(okama8);
-    Show(okama9);
+    Swap(boss59, boss2);
+    Swap(okama8, okama9);
     Unblock();
 }
 
@@ -66,19 +60,16 @@ void Stage13Manager::MovedHair() {
 void Stage13Manager::TapOkama() {
     Block();
     Lock();
-    Hide(boss2);
-    Show(boss13);
+    Swap(boss2, boss13);
     Effect("set");
     StartSequence(OkamaFlow());
 }
 
 Sequence Stage13Manager::OkamaFlow() {
     co_await Wait(0.5f);
-    Hide(okama7);
-    Show(okama11);
+    Swap(okama7, okama11);
     co_await Wait(0.5f);
-    Hide(boss13);
-    Show(boss14);
+    Swap(boss13, boss14);
     Effect("ex");
     co_await Wait(1.0f);
     Out(kHuggedOut);
@@ -93,8 +84,7 @@ void Stage13Manager::TapPeal2() {
 }
 
 Sequence Stage13Manager::ClearFlow() {
-    Hide(boss37);
-    Show(boss4);
+    Swap(boss37, boss4);
     Effect("boss4");
     co_await Wait(1.0f);
     Set(bossAway);

@@ -34,8 +34,7 @@ Stage14Manager::Stage14Manager() : StageScript(14) {
 
 void Stage14Manager::FetchBalloon(GameObject* balloon, Vec2 bossAt, Vec2 balloonAt, std::function<void()> then) {
     Block();
-    Hide(boss2);
-    Show(boss40);
+    Swap(boss2, boss40);
     Place(boss40, bossAt);
     Place(balloon, balloonAt);
     After(1.0f, std::move(then));
@@ -47,30 +46,26 @@ void Stage14Manager::TapBalloon2() { FetchBalloon(balloon2, {341, 183}, {253, 41
 void Stage14Manager::TapBalloon3() { FetchBalloon(balloon3, {352, -114}, {261, 118}, [this] { GetBalloon3(); }); }
 
 void Stage14Manager::BossBack() {
-    Hide(boss40);
-    Show(boss2);
+    Swap(boss40, boss2);
     Unblock();
 }
 
 void Stage14Manager::GetBalloon1() {
     PickUp(kBalloon1, "", balloon1);
-    Hide(boy3);
-    Show(boy4);
+    Swap(boy3, boy4);
     BossBack();
 }
 
 void Stage14Manager::GetBalloon2() {
     PickUp(kBalloon2, "", balloon2);
-    Hide(girl3);
-    Show(girl4);
+    Swap(girl3, girl4);
     BossBack();
 }
 
 // Only the third balloon counts for the item collection.
 void Stage14Manager::GetBalloon3() {
     PickUp(kBalloon3, "ITEM16", balloon3);
-    Hide(ota3);
-    Show(ota4);
+    Swap(ota3, ota4);
     BossBack();
 }
 
@@ -80,8 +75,7 @@ void Stage14Manager::TieBalloon(GameObject* shown) {
     if (usedBalloon == 3) {
         Block();
         Lock();
-        Hide(boss2);
-        Show(boss38);
+        Swap(boss2, boss38);
         Set(bossAway);
         Effect("fly");
     }
@@ -93,21 +87,17 @@ void Stage14Manager::TieBalloon(GameObject* shown) {
 void Stage14Manager::TapBucket1() {
     Block();
     Lock();
-    Hide(boss2);
-    Show(boss13);
+    Swap(boss2, boss13);
     StartSequence(LookUnderBucket());
 }
 
 Sequence Stage14Manager::LookUnderBucket() {
     co_await Wait(1.0f);
-    Hide(bucket1);
-    Show(bucket4);
-    Hide(boss13);
-    Show(boss14);
+    Swap(bucket1, bucket4);
+    Swap(boss13, boss14);
     Effect("ex");
     co_await Wait(1.0f);
-    Hide(buka5);
-    Show(buka6);
+    Swap(buka5, buka6);
     Effect("boss4");
     co_await Wait(1.5f);
     Out(kBucketOut);

@@ -36,25 +36,10 @@ Stage15Manager::Stage15Manager() : StageScript(15) {
     });
 }
 
-void Stage15Manager::TapLocker1_L() {
-    Hide(locker1_L);
-    Effect("locker");
-}
-
-void Stage15Manager::TapLocker2_L() {
-    Show(locker1_L);
-    Effect("locker");
-}
-
-void Stage15Manager::TapLocker1_R() {
-    Hide(locker1_R);
-    Effect("locker");
-}
-
-void Stage15Manager::TapLocker2_R() {
-    Show(locker1_R);
-    Effect("locker");
-}
+void Stage15Manager::TapLocker1_L() { OpenLocker(locker1_L); }
+void Stage15Manager::TapLocker2_L() { CloseLocker(locker1_L); }
+void Stage15Manager::TapLocker1_R() { OpenLocker(locker1_R); }
+void Stage15Manager::TapLocker2_R() { CloseLocker(locker1_R); }
 
 // Hidden, not removed: the drop shows it again.
 void Stage15Manager::TapStand() {
@@ -66,8 +51,7 @@ void Stage15Manager::TapStand() {
 void Stage15Manager::TapEventPoint1() {
     Block();
     Lock();
-    Hide(boss2);
-    Show(boss13);
+    Swap(boss2, boss13);
     Place(boss13, {-206, 36});
     StartSequence(Police(1));
     Effect("set");
@@ -76,8 +60,7 @@ void Stage15Manager::TapEventPoint1() {
 void Stage15Manager::TapEventPoint3() {
     Block();
     Lock();
-    Hide(boss2);
-    Show(boss13);
+    Swap(boss2, boss13);
     StartSequence(Police(3));
     Effect("set");
 }
@@ -89,8 +72,7 @@ Sequence Stage15Manager::Police(int point) {
     Effect("ex");
     if (point == 3) Place(police1, {-439, 153});
     co_await Wait(0.5f);
-    Hide(boss13);
-    Show(boss41);
+    Swap(boss13, boss41);
     if (point == 1) Place(boss41, {-219, 36});
 }
 

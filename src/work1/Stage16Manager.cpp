@@ -26,8 +26,7 @@ Stage16Manager::Stage16Manager() : StageScript(16) {
         // The shaver on the boss himself is used up.
         {.item = kShaver, .tags = {"boss2"}, .action = [this](const std::string&) {
              Block();
-             Hide(boss2);
-             Show(boss60);
+             Swap(boss2, boss60);
              Effect("shaver");
              After(1.5f, [this] { Out(kShavedBossOut); });
          }},
@@ -40,36 +39,25 @@ Stage16Manager::Stage16Manager() : StageScript(16) {
 
 // ---- taps ----
 
-void Stage16Manager::TapLocker1_L() {
-    Hide(locker1_L);
-    Effect("locker");
-}
-
-void Stage16Manager::TapLocker2_L() {
-    Show(locker1_L);
-    Effect("locker");
-}
+void Stage16Manager::TapLocker1_L() { OpenLocker(locker1_L); }
+void Stage16Manager::TapLocker2_L() { CloseLocker(locker1_L); }
 
 // Out A: the boss opens the right locker and finds the colleague; the worker walks into his view.
 void Stage16Manager::TapLocker1_R() {
     Block();
     Lock();
-    Hide(boss2);
-    Show(boss13);
-    StartSequence(OpenLocker());
+    Swap(boss2, boss13);
+    StartSequence(BossOpensLocker());
 }
 
-Sequence Stage16Manager::OpenLocker() {
+Sequence Stage16Manager::BossOpensLocker() {
     co_await Wait(1.0f);
-    Hide(locker1_R);
-    Effect("locker");
+    OpenLocker(locker1_R);
     co_await Wait(0.5f);
-    Hide(boss13);
-    Show(boss14);
+    Swap(boss13, boss14);
     Effect("ex");
     co_await Wait(0.5f);
-    Hide(buka1);
-    Show(buka2);
+    Swap(buka1, buka2);
     Show(otsu1);
     Set(otsuStop);
 }
@@ -80,8 +68,7 @@ void Stage16Manager::TapEventPoint() {
     if (usedShaver == 2) {  // the clear path
         Block();
         Lock();
-        Hide(boss2);
-        Show(boss5);
+        Swap(boss2, boss5);
         Set(otsuAway);
         Show(otsu1);
         Place(otsu1, {-570, -170});
@@ -89,8 +76,7 @@ void Stage16Manager::TapEventPoint() {
     } else if (usedShaver == 1) {  // out B
         Block();
         Lock();
-        Hide(boss2);
-        Show(boss5);
+        Swap(boss2, boss5);
         Show(otsu1);
         Place(otsu1, {-401, -173});
         otsu2set = true;
@@ -103,22 +89,18 @@ void Stage16Manager::TapEventPoint() {
 
 Sequence Stage16Manager::AfterUsedShaver(std::string side) {
     Block();
-    Hide(boss2);
-    Show(boss44);
+    Swap(boss2, boss44);
     Effect("shaver");
     Place(boss44, side == "R" ? Vec2{540, -53} : Vec2{180, 57});
     co_await Wait(1.5f);
     if (side == "R") {
-        Hide(sheep1_R);
-        Show(sheep2_R);
+        Swap(sheep1_R, sheep2_R);
     } else {
-        Hide(sheep1_L);
-        Show(sheep2_L);
+        Swap(sheep1_L, sheep2_L);
     }
     ++usedShaver;
     WoolSetting();
-    Hide(boss44);
-    Show(boss2);
+    Swap(boss44, boss2);
     Unblock();
 }
 
@@ -130,8 +112,7 @@ void Stage16Manager::WoolSetting() {
 // ---- movers' follow-ups ----
 
 void Stage16Manager::OtsuAwayEnd() {
-    Hide(boss5);
-    Show(boss4);
+    Swap(boss5, boss4);
     Effect("boss4");
     After(1.0f, [this] { BossSet(); });
 }

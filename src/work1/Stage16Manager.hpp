@@ -49,7 +49,7 @@ private:
     static inline const Ending kShavedBossOut{"cl,go/go10", "CL_d", {"PICTURE25"}};
 
     void BossSet();
-    Sequence OpenLocker();
+    Sequence BossOpensLocker();
     Sequence AfterUsedShaver(std::string side);
     Sequence LockerOut();
     void OtsuAwayEnd();

@@ -31,8 +31,7 @@ Stage17Manager::Stage17Manager() : StageScript(17) {
              Effect("set");
          }},
         {.item = kUniform, .tags = {"boss2"}, .action = [this](const std::string&) {
-             Hide(boss2);
-             Show(boss46);
+             Swap(boss2, boss46);
              usedUniform = true;
              Effect("clothe");
          }},
@@ -47,8 +46,7 @@ void Stage17Manager::TapSign() {
 
 void Stage17Manager::TapDoll1() {
     PickUp(kUniform, "ITEM19");
-    Hide(doll1);
-    Show(doll2);
+    Swap(doll1, doll2);
 }
 
 // The out: the worker steps into the open pit and the boss looks down at him.
@@ -69,18 +67,12 @@ Sequence Stage17Manager::FallIn() {
 // Only the boss in the guard's uniform waves the worker across.
 void Stage17Manager::TapEventPoint() {
     if (!usedUniform) return;
-    Block();
-    Lock();
-    Hide(boss46);
-    Show(boss47);
-    Set(otsuAway);
+    Dash(boss46, boss47, otsuAway);
     Show(otsu1);
-    Effect("set");
 }
 
 void Stage17Manager::OtsuAwayEnd() {
-    Hide(boss47);
-    Show(boss4);
+    Swap(boss47, boss4);
     Effect("boss4");
     After(1.0f, [this] { Change(); });
 }

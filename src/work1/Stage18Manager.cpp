@@ -29,57 +29,36 @@ Stage18Manager::Stage18Manager() : StageScript(18) {
         {.item = kHummer, .tags = {"crack_R"}, .action = [this](const std::string&) {
              Block();
              Lock();
-             Hide(boss2);
-             Show(boss61);
+             Swap(boss2, boss61);
              Place(boss61, {604, 157});
              StartSequence(HammerRight());
          }},
         // The left crack opens into a way out; the boss goes back to his place.
         {.item = kHummer, .tags = {"crack_L"}, .action = [this](const std::string&) {
              Block();
-             Hide(boss2);
-             Show(boss61);
+             Swap(boss2, boss61);
              Place(boss61, {-239, 217});
              StartSequence(HammerLeft());
          }},
     });
 }
 
-void Stage18Manager::TapLocker1_R() {
-    Hide(locker1_R);
-    Effect("locker");
-}
-
-void Stage18Manager::TapLocker1_L() {
-    Hide(locker1_L);
-    Effect("locker");
-}
-
-void Stage18Manager::TapLocker2_R() {
-    Show(locker1_R);
-    Effect("locker");
-}
-
-void Stage18Manager::TapLocker2_L() {
-    Show(locker1_L);
-    Effect("locker");
-}
+void Stage18Manager::TapLocker1_R() { OpenLocker(locker1_R); }
+void Stage18Manager::TapLocker1_L() { OpenLocker(locker1_L); }
+void Stage18Manager::TapLocker2_R() { CloseLocker(locker1_R); }
+void Stage18Manager::TapLocker2_L() { CloseLocker(locker1_L); }
 
 void Stage18Manager::TapHummer() { PickUp(kHummer, "ITEM20", hummer); }
 
 Sequence Stage18Manager::HammerRight() {
     co_await Wait(1.0f);
-    Hide(boss61);
-    Show(boss62);
+    Swap(boss61, boss62);
     Place(boss62, {573, 163});
-    Hide(crack1_R);
-    Show(crack3);
+    Swap(crack1_R, crack3);
     Effect("otoshi");
     co_await Wait(1.5f);
-    Hide(crack3);
-    Show(crack4);
-    Hide(boss62);
-    Show(boss14);
+    Swap(crack3, crack4);
+    Swap(boss62, boss14);
     Effect("ex");
     co_await Wait(1.0f);
     Out(kWallOut);
@@ -87,43 +66,29 @@ Sequence Stage18Manager::HammerRight() {
 
 Sequence Stage18Manager::HammerLeft() {
     co_await Wait(1.0f);
-    Hide(boss61);
-    Show(boss62);
+    Swap(boss61, boss62);
     Place(boss62, {-270, 223});
-    Hide(crack1_L);
-    Show(crack2);
+    Swap(crack1_L, crack2);
     Effect("otoshi");
     co_await Wait(1.5f);
-    Hide(boss62);
-    Show(boss2);
+    Swap(boss62, boss2);
     Unblock();
 }
 
 // Out A: the worker tries the crack before it is open and walks into the boss's view.
 void Stage18Manager::TapCrack1_L() {
-    Block();
-    Lock();
-    Hide(boss2);
-    Show(boss42);
+    Dash(boss2, boss42, otsuStop);
     Show(otsu1);
-    Set(otsuStop);
-    Effect("set");
 }
 
 // The clear path: the opened crack.
 void Stage18Manager::TapCrack2() {
-    Block();
-    Lock();
-    Hide(boss2);
-    Show(boss48);
+    Dash(boss2, boss48, otsuAway);
     Show(otsu1);
-    Set(otsuAway);
-    Effect("set");
 }
 
 void Stage18Manager::OtsuAwayEnd() {
-    Hide(boss48);
-    Show(boss4);
+    Swap(boss48, boss4);
     Effect("boss4");
     After(1.0f, [this] { ChangeBoss(); });
 }

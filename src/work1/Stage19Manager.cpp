@@ -26,13 +26,11 @@ Stage19Manager::Stage19Manager() : StageScript(19) {
     Movers({&otsuStop, &otsuAtack, &otsuAtackFix, &bossAway});
     Drops({
         {.item = kScoop, .tags = {"crack_R"}, .action = [this](const std::string&) {
-             Hide(crack5);
-             Show(hole3);
+             Swap(crack5, hole3);
              Effect("dig");
          }},
         {.item = kGrass, .tags = {"hole"}, .action = [this](const std::string&) {
-             Hide(hole3);
-             Show(grass2);
+             Swap(hole3, grass2);
              usedGrass = true;
              Effect("grass");
          }},
@@ -42,8 +40,7 @@ Stage19Manager::Stage19Manager() : StageScript(19) {
 void Stage19Manager::TapGrass1_L() { PickUp(kGrass, "ITEM21", grass1_L); }
 
 void Stage19Manager::TapTrashBbox1() {
-    Hide(trashbox1);
-    Show(trashbox2);
+    Swap(trashbox1, trashbox2);
     Show(scoop);
     Effect("trash");
 }
@@ -56,21 +53,17 @@ void Stage19Manager::TapGrass1_U() {
     Lock();
     Move(grass1_U, {-140, 0});
     Effect("grass");
-    Hide(boss2);
-    Show(boss13);
+    Swap(boss2, boss13);
     StartSequence(UpperGrass());
 }
 
 Sequence Stage19Manager::UpperGrass() {
     co_await Wait(1.0f);
-    Hide(buka7);
-    Show(buka8);
+    Swap(buka7, buka8);
     Effect("ex");
     co_await Wait(1.0f);
-    Hide(buka8);
-    Show(buka2);
-    Hide(boss13);
-    Show(boss14);
+    Swap(buka8, buka2);
+    Swap(boss13, boss14);
     Show(otsu1);
     resultNo = 1;
     Set(otsuStop);
@@ -81,8 +74,7 @@ void Stage19Manager::TapBench() {
     Lock();
     Effect("set");
     resultNo = usedGrass ? 3 : 2;
-    Hide(boss2);
-    Show(boss43);
+    Swap(boss2, boss43);
     Show(otsu1);
     Place(otsu1, {-435, -163.2f});
     Set(otsuStop);
@@ -92,8 +84,7 @@ void Stage19Manager::TapBench() {
 void Stage19Manager::TapHole() {
     Block();
     Lock();
-    Hide(boss2);
-    Show(boss45);
+    Swap(boss2, boss45);
     After(1.0f, [this] { Out(kHoleOut); });
     Effect("otoshi");
 }
@@ -104,25 +95,21 @@ Sequence Stage19Manager::Flow() {
         Out(kGrassOut);
     } else if (resultNo == 2 || resultNo == 3) {
         co_await Wait(0.5f);
-        Hide(otsu1);
-        Show(otsu2);
+        Swap(otsu1, otsu2);
         Effect("question");
         co_await Wait(0.5f);
         Effect("ex");
-        Hide(otsu2);
-        Show(otsu3);
+        Swap(otsu2, otsu3);
         Set(otsuAtack);
     }
 }
 
 Sequence Stage19Manager::ClearFlow() {
     Hide(grass2);
-    Hide(otsu3);
-    Show(otsu4);
+    Swap(otsu3, otsu4);
     Effect("otoshi");
     co_await Wait(0.5f);
-    Hide(boss43);
-    Show(boss4);
+    Swap(boss43, boss4);
     Effect("boss4");
     co_await Wait(1.0f);
     Set(bossAway);

@@ -47,24 +47,21 @@ void Stage1Manager::TapBucket1() {
     Block();
     Lock();
     Hide(bucket1);
-    Hide(boss2);
-    Show(boss3);
+    Swap(boss2, boss3);
     Effect("set");
     After(1.0f, [this] { TapBucket1_2(); });
 }
 
 // It lands over his head and the worker walks out past him.
 void Stage1Manager::TapBucket1_2() {
-    Hide(boss3);
-    Show(bucket3);
+    Swap(boss3, bucket3);
     Effect("set");
     Set(otsuAway);
 }
 
 // The boss pulls the bucket off and wanders away.
 Sequence Stage1Manager::ClearFlow() {
-    Hide(bucket3);
-    Show(boss4);
+    Swap(bucket3, boss4);
     Effect("boss4");
     co_await Wait(1.5f);
     Set(ditchStart);

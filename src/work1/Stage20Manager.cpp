@@ -24,10 +24,8 @@ Stage20Manager::Stage20Manager() : StageScript(20) {
     Drops({
         {.item = kBanana, .tags = {"trap"}, .action = [this](const std::string&) {
              Block();
-             Hide(trap1);
-             Show(trap2);
-             Hide(boss2);
-             Show(boss12);
+             Swap(trap1, trap2);
+             Swap(boss2, boss12);
              StartSequence(MonkeyComes());
              Effect("set");
          }},
@@ -48,29 +46,21 @@ Sequence Stage20Manager::MonkeyComes() {
     co_await Wait(0.5f);
     Show(monkey2);
     co_await Wait(1.0f);
-    Hide(monkey2);
-    Show(monkey1);
+    Swap(monkey2, monkey1);
     co_await Wait(1.0f);
     Hide(monkey1);
-    Hide(trap2);
-    Show(trap3);
+    Swap(trap2, trap3);
     Effect("drop");
     co_await Wait(0.5f);
     PickUp(kMonkey, "ITEM22");
-    Hide(boss12);
-    Show(boss2);
+    Swap(boss12, boss2);
     Unblock();
 }
 
 // Out A: the empty trap only makes the boss look round.
 void Stage20Manager::TapTrap1() {
-    Block();
-    Lock();
-    Hide(boss2);
-    Show(boss19);
+    Dash(boss2, boss19, otsuStop);
     Show(otsu1);
-    Set(otsuStop);
-    Effect("set");
 }
 
 void Stage20Manager::TapSpa() {
@@ -94,8 +84,7 @@ void Stage20Manager::TapSpa() {
 
 Sequence Stage20Manager::Caught() {
     co_await Wait(0.5f);
-    Hide(otsu1);
-    Show(otsu2);
+    Swap(otsu1, otsu2);
     Effect("question");
     if (outNo == 2) Place(otsu2, {296, -225.5f});
     co_await Wait(0.5f);

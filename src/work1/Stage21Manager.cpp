@@ -35,8 +35,7 @@ Stage21Manager::Stage21Manager() : StageScript(21) {
              Effect("dig");
          }},
         {.item = kSeaweed, .tags = {"boss2"}, .action = [this](const std::string&) {
-             Hide(boss63);
-             Show(boss51);
+             Swap(boss63, boss51);
              usedSeaweed = true;
              Effect("clothe");
          }},
@@ -51,16 +50,14 @@ void Stage21Manager::TapHole5_R() {
     Block();
     Lock();
     if (usedSeaweed) {  // the clear path: the boss buries himself, seaweed over his eyes
-        Hide(boss51);
-        Show(hole6);
+        Swap(boss51, hole6);
         Place(hole6, {620, 118});
         Show(otsu1);
         Set(yanWalk);
         Set(otsuAway);
         clear = true;
     } else {  // out A
-        Hide(boss63);
-        Show(hole9);
+        Swap(boss63, hole9);
         Place(hole9, {620, 118});
         Show(otsu1);
         Set(otsuStop);
@@ -81,11 +78,9 @@ void Stage21Manager::TapHole5_L() {
 
 Sequence Stage21Manager::Yan() {
     co_await Wait(0.5f);
-    Hide(yanB4);
-    Show(yanB5);
+    Swap(yanB4, yanB5);
     co_await Wait(1.0f);
-    Hide(yanB5);
-    Show(yanB6);
+    Swap(yanB5, yanB6);
     if (clear) co_return;
     Effect("punch");
     co_await Wait(1.0f);

@@ -25,8 +25,7 @@ Stage22Manager::Stage22Manager() : StageScript(22) {
     Drops({
         {.item = kRod, .tags = {"okama"}, .action = [this](const std::string&) {
              Block();
-             Hide(boss2);
-             Show(boss13);
+             Swap(boss2, boss13);
              Show(rod2);
              Effect("rod");
              After(1.0f, [this] { GetHair(); });
@@ -38,8 +37,7 @@ Stage22Manager::Stage22Manager() : StageScript(22) {
              Effect("set");
          }},
         {.item = kHair, .tags = {"boss2"}, .action = [this](const std::string&) {
-             Hide(boss2);
-             Show(boss36);
+             Swap(boss2, boss36);
              usedHair = true;
              Effect("clothe");
          }},
@@ -49,10 +47,8 @@ Stage22Manager::Stage22Manager() : StageScript(22) {
 // The boss fishes the boy's balloon down, then leaves the rod to the worker.
 void Stage22Manager::TapBoy5() {
     Block();
-    Hide(boy5);
-    Show(boy3);
-    Hide(boss2);
-    Show(boss40);
+    Swap(boy5, boy3);
+    Swap(boss2, boss40);
     Show(rod1);
     After(1.0f, [this] { GetRod(); });
     Effect("balloon");
@@ -62,10 +58,8 @@ void Stage22Manager::GetRod() {
     Unblock();
     PickUp(kRod, "");
     Hide(boss40);
-    Hide(rod1);
-    Show(boss2);
-    Hide(boy3);
-    Show(boy4);
+    Swap(rod1, boss2);
+    Swap(boy3, boy4);
 }
 
 void Stage22Manager::GetHair() {
@@ -73,8 +67,7 @@ void Stage22Manager::GetHair() {
     PickUp(kHair, "");
     Hide(boss13);
     Hide(rod2);
-    Hide(okama10);
-    Show(okama9);
+    Swap(okama10, okama9);
     Show(boss2);
     usedRod = true;
 }
@@ -88,13 +81,11 @@ void Stage22Manager::TapChair() {
         Block();
         Lock();
         if (usedHair) {  // the clear path
-            Hide(boss36);
-            Show(boss53);
+            Swap(boss36, boss53);
             Show(otsu1);
             Set(otsuAway);
         } else {  // out B: the boss looks in at the window
-            Hide(boss2);
-            Show(boss15);
+            Swap(boss2, boss15);
             Place(boss15, {-424, 188});
             Show(otsu1);
             Set(otsuStop);
@@ -106,11 +97,6 @@ void Stage22Manager::TapChair() {
 // Out A: the window is out of reach without the chair.
 void Stage22Manager::TapMark() {
     if (usedChair || usedHair) return;
-    Block();
-    Lock();
-    Hide(boss2);
-    Show(boss15);
+    Dash(boss2, boss15, otsuStop);
     Show(otsu1);
-    Set(otsuStop);
-    Effect("set");
 }

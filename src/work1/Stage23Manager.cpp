@@ -37,8 +37,7 @@ void Stage23Manager::GunCheck() {
 }
 
 void Stage23Manager::TapTrashbox1() {
-    Hide(trashbox1);
-    Show(trashbox2);
+    Swap(trashbox1, trashbox2);
     Show(gun);
     Effect("trash");
 }
@@ -56,8 +55,7 @@ void Stage23Manager::TapBike1() {
     Block();
     Lock();
     Hide(boss2);
-    Hide(bike1);
-    Show(bike2);
+    Swap(bike1, bike2);
     Show(otsu1);
     Set(otsuStop);
     Effect("set");
@@ -80,14 +78,12 @@ Sequence Stage23Manager::Pull() {
         co_await Wait(0.5f);
         Hide(yanA5);
         Hide(yanB7);
-        Hide(boss64);
-        Show(yanA6);
+        Swap(boss64, yanA6);
         Show(yanB8);
         Show(boss65);
         co_await Wait(0.5f);
     }
-    Hide(kabu1);
-    Show(hole7);
+    Swap(kabu1, hole7);
     Show(kabu2);
     Set(mansMove);
     Effect("kabu");
@@ -109,8 +105,7 @@ Sequence Stage23Manager::AfterPull() {
     Hide(kabu2);
     Hide(yanA6);
     Hide(yanB8);
-    Hide(boss65);
-    Show(kabu2_2);
+    Swap(boss65, kabu2_2);
     Show(yanA7);
     Show(yanB9);
     Show(boss2);
@@ -122,8 +117,7 @@ void Stage23Manager::TapKabu2() {
     Block();
     Lock();
     Hide(boss2);
-    Hide(kabu2);
-    Show(kabu3);
+    Swap(kabu2, kabu3);
     Show(otsu1);
     Place(otsu1, {-500, -200});
     outNo = 2;
@@ -137,8 +131,7 @@ void Stage23Manager::TapHole7() {
     Block();
     Lock();
     Hide(boss2);
-    Hide(hole7);
-    Show(hole8);
+    Swap(hole7, hole8);
     Show(otsu1);
     Place(otsu1, {-500, -200});
     Set(otsuAway);
@@ -147,8 +140,7 @@ void Stage23Manager::TapHole7() {
 
 Sequence Stage23Manager::Caught() {
     co_await Wait(0.5f);
-    Hide(otsu1);
-    Show(otsu2);
+    Swap(otsu1, otsu2);
     Effect("question");
     if (outNo == 2) Place(otsu2, {200, -225.5f});
     co_await Wait(1.0f);

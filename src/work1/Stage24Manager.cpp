@@ -21,8 +21,7 @@ Stage24Manager::Stage24Manager() : StageScript(24) {
     Movers({&fadeOut, &fadeIn, &bikeAway});
     Drops({
         {.item = kMet, .tags = {"eventPoint"}, .action = [this](const std::string&) {
-             Hide(bike1);
-             Show(bike3);
+             Swap(bike1, bike3);
              usedMet = true;
              Effect("set");
          }},
@@ -65,8 +64,7 @@ void Stage24Manager::FadeOutEnd() {
     }
     for (const Picture* control : {&rightBtn, &hintBtn, &menuBtn, &itemList, &stageNo, &hintBadge}) Hide(*control);
     Hide(bike1);
-    Hide(otsu8);
-    Show(bike4);
+    Swap(otsu8, bike4);
     Effect("set");
     Set(fadeIn);
 }

@@ -30,8 +30,7 @@ Stage2Manager::Stage2Manager() : StageScript(2) {
         {.item = kPaper, .tags = {"bench"}, .action = [this](const std::string&) {
              Block();
              Lock();
-             Hide(boss2);
-             Show(boss6);
+             Swap(boss2, boss6);
              Set(otsuAway);
              Effect("paper");
          }},
@@ -42,18 +41,12 @@ void Stage2Manager::TapHyakuen() { PickUp(kCoin, "ITEM1", hyakuen); }
 
 // The out: the boss sits down with nothing to read and watches the path.
 void Stage2Manager::TapBench() {
-    Block();
-    Hide(boss2);
-    Show(boss5);
-    Set(otsuStop);
-    Lock();
-    Effect("set");
+    Dash(boss2, boss5, otsuStop);
 }
 
 // The boss folds the paper and wanders off.
 Sequence Stage2Manager::ClearFlow() {
-    Hide(boss6);
-    Show(boss4);
+    Swap(boss6, boss4);
     Effect("boss4");
     co_await Wait(1.0f);
     Set(bossAway);

@@ -23,8 +23,7 @@ Stage3Manager::Stage3Manager() : StageScript(3) {
     Drops({
         // The goalkeeper sits down with the book and forgets his goal.
         {.item = kBook, .tags = {"man1"}, .action = [this](const std::string&) {
-             Hide(man1);
-             Show(man3);
+             Swap(man1, man3);
              usedBook = true;
              Effect("set");
          }},
@@ -34,8 +33,7 @@ Stage3Manager::Stage3Manager() : StageScript(3) {
 // ---- taps ----
 
 void Stage3Manager::TapTrashbox1() {
-    Hide(trashbox1);
-    Show(trashbox2);
+    Swap(trashbox1, trashbox2);
     Show(book);
     Effect("trash");
 }
@@ -46,24 +44,20 @@ void Stage3Manager::TapBook() { PickUp(kBook, "ITEM3", book); }
 void Stage3Manager::TapBall() {
     Block();
     Lock();
-    Hide(boss2);
-    Show(boss7);
+    Swap(boss2, boss7);
     After(1.0f, [this] { TapBall_2(); });
 }
 
 // The kick: into the net past the reading keeper, or straight into the keeper's hands.
 void Stage3Manager::TapBall_2() {
-    Hide(boss7);
-    Show(boss8);
+    Swap(boss7, boss8);
     Hide(ball);
     if (usedBook) {
-        Hide(goal1);
-        Show(goal2);
+        Swap(goal1, goal2);
         After(1.0f, [this] { GoalSetAgain(); });
         Effect("clothe");
     } else {
-        Hide(man1);
-        Show(man2);
+        Swap(man1, man2);
         After(1.5f, [this] { TapBall_3(); });
         Effect("soccer");
     }
@@ -71,10 +65,8 @@ void Stage3Manager::TapBall_2() {
 
 // A goal: the boss jumps for joy with the cheering crowd, the worker walks off meanwhile.
 void Stage3Manager::GoalSetAgain() {
-    Hide(goal2);
-    Show(goal1);
-    Hide(boss8);
-    Show(boss11);
+    Swap(goal2, goal1);
+    Swap(boss8, boss11);
     StartSequence(BossUpDown());
     StartSequence(Mobs());
 }
@@ -92,8 +84,7 @@ Sequence Stage3Manager::BossUpDown() {
         if (pass == 0) bossMoveValue = 0;
         co_await Wait(0.5f);
     }
-    Hide(boss11);
-    Show(boss4);
+    Swap(boss11, boss4);
     Effect("boss4");
     co_await Wait(1.0f);
     Set(bossAway);
@@ -118,21 +109,17 @@ Sequence Stage3Manager::Mobs() {
 
 // The out: the keeper gives the ball back and the sulking boss turns round.
 void Stage3Manager::TapBall_3() {
-    Hide(man2);
-    Show(man1);
-    Hide(boss8);
-    Show(boss9);
+    Swap(man2, man1);
+    Swap(boss8, boss9);
     Set(otsuStop);
 }
 
 Sequence Stage3Manager::CaughtFlow() {
     co_await Wait(0.5f);
-    Hide(otsu1);
-    Show(otsu2);
+    Swap(otsu1, otsu2);
     Effect("question");
     co_await Wait(0.5f);
-    Hide(boss9);
-    Show(boss10);
+    Swap(boss9, boss10);
     co_await Wait(1.0f);
     Out(kOut);
 }

@@ -19,19 +19,13 @@ Stage4Manager::Stage4Manager() : StageScript(4) { Movers({&otsuAway, &otsuStop, 
 
 // Out A: the worker makes for the door with the boss at the till.
 void Stage4Manager::TapEventPoint1() {
-    Block();
-    Lock();
-    Hide(boss2);
-    Show(boss15);
-    Set(otsuStop);
-    Effect("set");
+    Dash(boss2, boss15, otsuStop);
 }
 
 // A look into the empty left fitting room; control comes back.
 void Stage4Manager::TapCurtain1_L() {
     Block();
-    Hide(boss2);
-    Show(boss13);
+    Swap(boss2, boss13);
     Place(boss13, {252, 106});
     StartSequence(LookLeft());
 }
@@ -41,8 +35,7 @@ Sequence Stage4Manager::LookLeft() {
     Hide(curtain1_L);
     Effect("curtain");
     co_await Wait(0.5f);
-    Hide(boss13);
-    Show(boss2);
+    Swap(boss13, boss2);
     Unblock();
 }
 
@@ -50,8 +43,7 @@ Sequence Stage4Manager::LookLeft() {
 void Stage4Manager::TapEventPoint2() {
     Block();
     Lock();
-    Hide(boss2);
-    Show(boss12);
+    Swap(boss2, boss12);
     Effect("set");
     After(1.5f, [this] { TapEventPoint2_2(); });
 }
@@ -59,8 +51,7 @@ void Stage4Manager::TapEventPoint2() {
 void Stage4Manager::TapEventPoint2_2() {
     Show(curtain1_L);
     Effect("curtain");
-    Hide(boss12);
-    Show(otsu1);
+    Swap(boss12, otsu1);
     Place(otsu1, {-204, -100});
     Set(otsuAway);
 }
@@ -69,8 +60,7 @@ void Stage4Manager::TapEventPoint2_2() {
 void Stage4Manager::TapCurtain1_R() {
     Block();
     Lock();
-    Hide(boss2);
-    Show(boss13);
+    Swap(boss2, boss13);
     Place(boss13, {437, 106});
     StartSequence(LookRight());
 }
@@ -80,8 +70,7 @@ Sequence Stage4Manager::LookRight() {
     Hide(curtain1_R);
     Effect("curtain");
     co_await Wait(0.5f);
-    Hide(boss13);
-    Show(boss14);
+    Swap(boss13, boss14);
     Set(policeStop);
     Effect("policeStop");
     Effect("ex");
@@ -89,8 +78,7 @@ Sequence Stage4Manager::LookRight() {
 
 // The worker is out; the boss steps out of the fitting room in his new suit and strolls off.
 void Stage4Manager::OtsuAwayEnd() {
-    Hide(curtain1_L);
-    Show(boss4);
+    Swap(curtain1_L, boss4);
     Effect("curtain");
     Effect("boss4");
     After(1.0f, [this] { BossAwayStart(); });

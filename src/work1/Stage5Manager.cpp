@@ -21,8 +21,7 @@ Stage5Manager::Stage5Manager() : StageScript(5) {
     Movers({&otsuAway, &otsuStop});
     Drops({
         {.item = kPaint, .tags = {"boss2"}, .action = [this](const std::string&) {
-             Hide(boss2);
-             Show(boss17);
+             Swap(boss2, boss17);
              Effect("paint");
              usedPaint = true;
          }},

@@ -25,15 +25,13 @@ Stage6Manager::Stage6Manager() : StageScript(6) {
     Drops({
         {.item = kBanana, .tags = {"man4"}, .action = [this](const std::string&) {
              Block();
-             Hide(man4);
-             Show(man5);
+             Swap(man4, man5);
              StartSequence(LeaveTable("man"));
              Effect("set");
          }},
         {.item = kBanana, .tags = {"woman1"}, .action = [this](const std::string&) {
              Block();
-             Hide(woman1);
-             Show(woman2);
+             Swap(woman1, woman2);
              StartSequence(LeaveTable("woman"));
              Effect("set");
          }},
@@ -67,16 +65,14 @@ void Stage6Manager::TapTable1_L() {
         Block();
         Hide(table1_L);
         Effect("clothe");
-        Hide(boss2);
-        Show(boss13);
+        Swap(boss2, boss13);
         Place(boss13, {279, -14});
     }
     After(1.0f, [this] { TapTable1_L_2(); });
 }
 
 void Stage6Manager::TapTable1_L_2() {
-    Hide(boss13);
-    Show(boss2);
+    Swap(boss13, boss2);
     Unblock();
 }
 
@@ -91,8 +87,7 @@ void Stage6Manager::TapTable2_L() {
 Sequence Stage6Manager::ClearFlow() {
     Show(boss12);
     co_await Wait(1.5f);
-    Hide(boss12);
-    Show(boss19);
+    Swap(boss12, boss19);
     co_await Wait(1.0f);
     Show(table1_L);
     Effect("clothe");
@@ -102,8 +97,7 @@ Sequence Stage6Manager::ClearFlow() {
 Sequence Stage6Manager::ClearFlow2() {
     co_await Wait(0.5f);
     Hide(boss19);
-    Hide(table1_L);
-    Show(boss4);
+    Swap(table1_L, boss4);
     Effect("boss4");
     co_await Wait(1.0f);
     Set(bossAway);
@@ -114,8 +108,7 @@ Sequence Stage6Manager::ClearFlow2() {
 void Stage6Manager::TapTable1_R() {
     Block();
     Lock();
-    Hide(boss2);
-    Show(boss13);
+    Swap(boss2, boss13);
     Place(boss13, {613, -162});
     Hide(table1_R);
     StartSequence(RightTable());
@@ -125,8 +118,7 @@ void Stage6Manager::TapTable1_R() {
 Sequence Stage6Manager::RightTable() {
     co_await Wait(1.5f);
     Hide(boss13);
-    Hide(buka1);
-    Show(buka2);
+    Swap(buka1, buka2);
     Show(boss14);
     Effect("ex");
     Set(otsuStop);

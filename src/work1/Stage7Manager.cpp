@@ -26,8 +26,7 @@ Stage7Manager::Stage7Manager() : StageScript(7) {
     Movers({&otsuAway, &otsuStop, &policeStop});
     Drops({
         {.item = kUniform, .tags = {"boss2"}, .action = [this](const std::string&) {
-             Hide(boss2);
-             Show(boss23);
+             Swap(boss2, boss23);
              Effect("clothe");
              usedUniform = true;
          }},
@@ -36,25 +35,10 @@ Stage7Manager::Stage7Manager() : StageScript(7) {
 
 // ---- the lockers ----
 
-void Stage7Manager::TapLocker1_R() {
-    Hide(locker1_R);
-    Effect("locker");
-}
-
-void Stage7Manager::TapLocker2_R() {
-    Show(locker1_R);
-    Effect("locker");
-}
-
-void Stage7Manager::TapLocker1_L() {
-    Hide(locker1_L);
-    Effect("locker");
-}
-
-void Stage7Manager::TapLocker2_L() {
-    Show(locker1_L);
-    Effect("locker");
-}
+void Stage7Manager::TapLocker1_R() { OpenLocker(locker1_R); }
+void Stage7Manager::TapLocker2_R() { CloseLocker(locker1_R); }
+void Stage7Manager::TapLocker1_L() { OpenLocker(locker1_L); }
+void Stage7Manager::TapLocker2_L() { CloseLocker(locker1_L); }
 
 void Stage7Manager::TapUniform1() { PickUp(kUniform, "ITEM6", uniform1); }
 
@@ -66,8 +50,7 @@ void Stage7Manager::TapToilet1() {
     if (usedUniform) return;
     Block();
     Lock();
-    Hide(boss2);
-    Show(boss20);
+    Swap(boss2, boss20);
     Effect("set");
     StartSequence(MensRoom());
 }
@@ -76,15 +59,12 @@ Sequence Stage7Manager::MensRoom() {
     co_await Wait(1.0f);
     Show(buka3);
     co_await Wait(1.0f);
-    Hide(buka3);
-    Show(buka4);
+    Swap(buka3, buka4);
     co_await Wait(0.5f);
-    Hide(boss20);
-    Show(boss14);
+    Swap(boss20, boss14);
     Effect("ex");
     co_await Wait(1.0f);
-    Hide(buka4);
-    Show(buka2);
+    Swap(buka4, buka2);
     Set(otsuStop);
     Show(otsu1);
     Place(otsu1, {-1100, 110});
@@ -94,13 +74,11 @@ void Stage7Manager::TapToilet2() {
     Block();
     Lock();
     if (!usedUniform) {  // out B: the boss walks into the ladies' room
-        Hide(boss2);
-        Show(boss21);
+        Swap(boss2, boss21);
         Effect("set");
         StartSequence(MobsMove());
     } else {  // the clear path: the janitor goes to mop the ladies' room
-        Hide(boss23);
-        Show(boss24);
+        Swap(boss23, boss24);
         Effect("set");
         Show(otsu1);
         Place(otsu1, {-400, 35});
@@ -110,14 +88,12 @@ void Stage7Manager::TapToilet2() {
 
 Sequence Stage7Manager::MobsMove() {
     co_await Wait(1.0f);
-    Hide(mobB1);
-    Show(mobB2);
+    Swap(mobB1, mobB2);
     Set(policeStop);
     Effect("policeStop");
     Effect("ex");
     co_await Wait(0.5f);
-    Hide(boss21);
-    Show(boss14);
+    Swap(boss21, boss14);
     Place(boss14, {650, 165});
 }
 

@@ -25,8 +25,7 @@ Stage8Manager::Stage8Manager() : StageScript(8) {
     Movers({&otsuAway, &otsuStop, &bossAway, &policeStop});
     Drops({
         {.item = kRegent, .tags = {"boss2"}, .action = [this](const std::string&) {
-             Hide(boss2);
-             Show(boss28);
+             Swap(boss2, boss28);
              Effect("clothe");
              usedRegent = true;
          }},
@@ -41,15 +40,13 @@ void Stage8Manager::FixedUpdate() {
 // ---- taps ----
 
 void Stage8Manager::TapTrashbox1_R() {
-    Hide(trashbox1_R);
-    Show(trashbox2_R);
+    Swap(trashbox1_R, trashbox2_R);
     Show(regent);
     Effect("trash");
 }
 
 void Stage8Manager::TapTrashbox1_L() {
-    Hide(trashbox1_L);
-    Show(trashbox2_L);
+    Swap(trashbox1_L, trashbox2_L);
     Show(gun);
     Effect("trash");
 }
@@ -74,8 +71,7 @@ void Stage8Manager::TapEventPoint() {
 // ---- the fixed step's follow-ups ----
 
 void Stage8Manager::OtsuAwayEnd() {
-    Hide(boss27);
-    Show(boss4);
+    Swap(boss27, boss4);
     Effect("boss4");
     After(1.0f, [this] { BossAwayStart(); });
 }
@@ -99,12 +95,10 @@ void Stage8Manager::GunCheck() {
 
 Sequence Stage8Manager::CaughtFlow() {
     co_await Wait(0.5f);
-    Hide(otsu1);
-    Show(otsu2);
+    Swap(otsu1, otsu2);
     Effect("question");
     co_await Wait(0.5f);
-    Hide(boss25);
-    Show(boss26);
+    Swap(boss25, boss26);
     co_await Wait(1.0f);
     Out(kCaughtOut);
 }

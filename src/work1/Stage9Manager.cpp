@@ -53,8 +53,7 @@ void Stage9Manager::TapHole1() {
     Block();
     Lock();
     Hide(boss2);
-    Hide(hole1);
-    Show(hole2);
+    Swap(hole1, hole2);
     Show(otsu1);
     Effect("set");
     Move(otsu1, {740, 0});
@@ -66,8 +65,7 @@ void Stage9Manager::TapHole1() {
 void Stage9Manager::TapEventPoint() {
     Block();
     Lock();
-    Hide(boss2);
-    Show(boss19);
+    Swap(boss2, boss19);
     Effect("set");
     if (tireCount != 4) {
         Set(otsuStop);
@@ -78,8 +76,7 @@ void Stage9Manager::TapEventPoint() {
 }
 
 void Stage9Manager::OtsuAwayEnd() {
-    Hide(boss19);
-    Show(boss4);
+    Swap(boss19, boss4);
     Effect("boss4");
     After(1.0f, [this] { ClearFlow(); });
 }
@@ -91,8 +88,7 @@ void Stage9Manager::ClearFlow() {
 
 Sequence Stage9Manager::CaughtFlow() {
     co_await Wait(0.5f);
-    Hide(otsu1);
-    Show(otsu2);
+    Swap(otsu1, otsu2);
     Effect("question");
     if (holeOut) Move(otsu2, {740, 0});
     co_await Wait(1.0f);

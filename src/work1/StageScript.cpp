@@ -86,8 +86,23 @@ void StageScript::Hide(GameObject* picture) {
     if (picture && !picture->destroyed()) picture->SetActive(false);
 }
 
+void StageScript::Swap(GameObject* from, GameObject* to) {
+    Hide(from);
+    Show(to);
+}
+
 void StageScript::Remove(GameObject* picture) {
     if (picture && !picture->destroyed()) gameObject().engine().Destroy(picture);
+}
+
+void StageScript::OpenLocker(GameObject* door) {
+    Hide(door);
+    Effect("locker");
+}
+
+void StageScript::CloseLocker(GameObject* door) {
+    Show(door);
+    Effect("locker");
 }
 
 void StageScript::Place(GameObject* picture, Vec2 position) {
@@ -149,15 +164,13 @@ void StageScript::Dash(GameObject* from, GameObject* to, Mover& walk) {
     Block();
     Lock();
     Effect("set");
-    Hide(from);
-    Show(to);
+    Swap(from, to);
     Set(walk);
 }
 
 Sequence StageScript::Caught(GameObject* walker, GameObject* caught, Ending out) {
     co_await Wait(0.5f);
-    Hide(walker);
-    Show(caught);
+    Swap(walker, caught);
     Effect("question");
     co_await Wait(1.0f);
     Out(out);

@@ -18,7 +18,7 @@
 //       Mover otsuAway{.object = &otsu1, .offset = {10, 0}, .steps = 150, .counter = &otsuMoveValue,
 //                      .then = [this] { OtsuAwayEnd(); }};
 //       Sequence AfterUsedShaver(std::string side) {         // timed scenes: coroutines with waits
-//           Block(); Hide(boss2); Show(boss44); Effect("shaver");
+//           Block(); Swap(boss2, boss44); Effect("shaver");
 //           co_await Wait(1.5f);
 //           ...
 //           Unblock();
@@ -39,6 +39,8 @@
 //   Lock()                   the scroll buttons go for the rest of the visit (UIManager.BtnsFalse)
 //   Show(x) / Hide(x)        switch a picture on or off; Remove(x) destroys it for the rest of the visit
 //                            (the picture reads null after)
+//   Swap(x, y)               one alternative picture gives way to another: hide x, then show y
+//   OpenLocker(x) / CloseLocker(x)  a locker door (or any door picture) off / on, with the effect "locker"
 //   Place(x, {x, y})         set its local position (z 0); Move(x, {dx, dy}) adds to it
 //   Scale(x, {sx, sy})       set its local scale (z 1): (-1, 1) mirrors a figure to face the other way
 //   Shown(x)                 true while the picture exists and is switched on (a step waiting for a panel)
@@ -169,7 +171,10 @@ protected:
     void Lock();
     static void Show(GameObject* picture);
     static void Hide(GameObject* picture);
+    static void Swap(GameObject* from, GameObject* to);
     void Remove(GameObject* picture);
+    static void OpenLocker(GameObject* door);
+    static void CloseLocker(GameObject* door);
     static void Place(GameObject* picture, Vec2 position);
     static void Move(GameObject* picture, Vec2 offset);
     static void Turn(GameObject* picture, float degrees);
