@@ -81,8 +81,7 @@ void UIManager::Register() {
         .Bind("TapOtherStageBtn", &UIManager::TapOtherStageBtn)
         .Bind("TapNextStage", &UIManager::TapNextStage)
         .Bind("SkipStage", &UIManager::SkipStage)
-        .Bind("OpenRecommend", &UIManager::OpenRecommend)
-        .Bind("LoadFinish", &UIManager::LoadFinish);
+        .Bind("OpenRecommend", &UIManager::OpenRecommend);
 }
 
 [[maybe_unused]] const bool kRegistered = Work1Type(&UIManager::Register);
@@ -142,7 +141,7 @@ void UIManager::Start() {
     if (!background) Log::Error("UIManager: scene \"" + stageName + "\" has no object \"Background\"");
     SetActive(safeAreaPanel, true);
     BtnManager(view1);
-    Invoke("LoadFinish", 1.0f);
+    CallLater(1.0f, [this] { LoadFinish(); });
     inStageLocalize();
     ResizeUI();
     StageFlow::Enter(StageFlow::kWork1, StageNo() + kLevelIdOffset);
