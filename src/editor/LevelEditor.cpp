@@ -177,6 +177,7 @@ void LevelEditor::Update() {
         return;
     }
     if (engine.sceneLoadPending()) return;
+    if (!IsLevelScene(scene)) shownRevision_ = ~0u;  // whatever took the scene away, editing shows the level
     if (shownRevision_ != document_->revision() && !drag_) {
         shownRevision_ = document_->revision();
         LevelData view = document_->level();

@@ -71,6 +71,7 @@ private:
     std::optional<std::filesystem::path> PlayingLevelFile() const;
 
     // Panels (LevelEditorPanels.cpp, LevelEditorFields.cpp, LevelEditorCanvas.cpp).
+    void DrawCompact();
     void DrawToolbar();
     void DrawTree();
     void DrawFields();

@@ -14,6 +14,7 @@ namespace {
 using K = Selection::Kind;
 
 constexpr float kLeftWidth = 330, kRightWidth = 420;
+constexpr float kCanvasWidth = 360;  // less room than this beside the panels, and they share one window
 
 const char* TriggerName(MirvoEventTrigger trigger) {
     switch (trigger) {
@@ -84,9 +85,15 @@ void LevelEditor::Draw() {
         return;
     }
     if (mode_ == Mode::Edit) {
+        // The keys are the editor's while editing: Escape would take the level scene's back button.
+        ImGui::CaptureKeyboardFromApp(true);
         if (io.KeyCtrl && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Z)) && !io.WantTextInput) io.KeyShift ? Redo() : Undo();
         if (io.KeyCtrl && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Y)) && !io.WantTextInput) Redo();
         DrawCanvas();
+    }
+    if (io.DisplaySize.x < kLeftWidth + kRightWidth + kCanvasWidth) {
+        DrawCompact();
+        return;
     }
     // The canvas keeps its letterboxed place in the middle; the panels take the sides.
     const CanvasView view = CanvasView::Letterbox(static_cast<int>(io.DisplaySize.x), static_cast<int>(io.DisplaySize.y));
@@ -121,6 +128,35 @@ void LevelEditor::Draw() {
     DrawFindings();
     ImGui::End();
     DrawRecoveryOffer();
+}
+
+void LevelEditor::DrawCompact() {
+    // A window the size of a phone's: one movable panel with tabs, folded away by its title bar.
+    const ImGuiIO& io = ImGui::GetIO();
+    ImGui::SetNextWindowPos(ImVec2(0, 0), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(std::min(io.DisplaySize.x, 420.0f), io.DisplaySize.y * 0.6f), ImGuiCond_FirstUseEver);
+    ImGui::Begin("Level editor (F2)");
+    DrawToolbar();
+    if (mode_ == Mode::Edit && ImGui::BeginTabBar("panels")) {
+        if (ImGui::BeginTabItem("Tree")) {
+            DrawTree();
+            ImGui::EndTabItem();
+        }
+        if (ImGui::BeginTabItem("Fields")) {
+            ImGui::PushItemWidth(-150);
+            DrawFields();
+            ImGui::PopItemWidth();
+            ImGui::EndTabItem();
+        }
+        const std::string findings = "Findings (" + std::to_string(document_->findings().size()) + ")###findings";
+        if (ImGui::BeginTabItem(findings.c_str())) {
+            DrawFindings();
+            ImGui::EndTabItem();
+        }
+        ImGui::EndTabBar();
+    }
+    ImGui::End();
+    if (mode_ == Mode::Edit) DrawRecoveryOffer();
 }
 
 void LevelEditor::DrawToolbar() {
