@@ -39,11 +39,14 @@ void Field(LevelEditor& editor, const std::string& label, const Place<T>& place,
     const bool changed = widget(value);
     const ImGuiID id = ImGui::GetItemID();
     auto& pending = PendingEdit::Slot();
-    if (changed) {
-        if (ImGui::IsItemActive()) pending = PendingEdit{id, SetValue<T>(label, place, value)};
-        else editor.Execute(SetValue<T>(label, place, value));
-    }
-    if (pending && pending->id == id && !ImGui::IsItemActive()) {
+    const bool mine = pending && pending->id == id;
+    if (changed && ImGui::IsItemActive()) {
+        pending = PendingEdit{id, SetValue<T>(label, place, value)};
+    } else if (changed) {
+        // A text field lets go with its final text; that is the one change.
+        if (mine) pending.reset();
+        editor.Execute(SetValue<T>(label, place, value));
+    } else if (mine && !ImGui::IsItemActive()) {
         editor.Execute(std::move(pending->command));
         pending.reset();
     }

@@ -50,7 +50,9 @@ void LevelEditor::Open(const std::filesystem::path& file, int levelIndex) {
     mode_ = Mode::Edit;
     shownRevision_ = ~0u;
     saveAsPath_ = file.string();
-    status_ = "opened " + file.string();
+    std::error_code error;
+    status_ = std::filesystem::exists(file, error) ? "opened " + file.string()
+                                                   : "a new level from the template; Save writes " + file.string();
     if (document_->recoveryOffered()) status_ += " (unsaved changes of an earlier session are waiting)";
 }
 
