@@ -2,6 +2,8 @@
 // sizes its tap area, the wheel scrolls to the other view. The level scene takes no input meanwhile.
 #include <imgui.h>
 
+#include <array>
+
 #include "editor/LevelEditor.hpp"
 #include "level/LevelManager.hpp"
 #include "level/StageObject.hpp"

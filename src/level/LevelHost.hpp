@@ -10,7 +10,7 @@
 
 namespace MirvoEditor {
 
-struct LevelData;
+class LevelData;
 struct LocalizeResource;
 
 // The scenes the level scene leads to.

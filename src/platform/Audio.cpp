@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SoundLibraryMessages.hpp"
 #include "platform/Trace.hpp"
+#include "platform/Worker.hpp"
 
 namespace {
 
@@ -135,15 +135,12 @@ struct Audio::Opening {
     std::atomic<bool> done{false};
     std::unique_ptr<Mixer> mixer;  // written by the thread before `done`
     std::string error;
-    std::thread thread;            // last: it starts once the fields above exist
+    Worker worker;                 // last: it starts once the fields above exist
 
-    Opening() : thread([this] {
+    Opening() : worker([this] {
         mixer = Mixer::Open(&error);
         done = true;
     }) {}
-    ~Opening() {
-        if (thread.joinable()) thread.join();
-    }
 };
 
 // Closing the device waits for SDL's audio thread to play out its buffers: that runs on its own thread
@@ -151,9 +148,9 @@ struct Audio::Opening {
 // that closed it: the next opening, in any run, waits for it and shuts SDL's audio down. Nothing else
 // waits for it: at the program's end a device still closing is left to the system.
 struct Audio::Closing {
-    std::thread thread{[] { Mix_CloseAudio(); }};
+    Worker worker{[] { Mix_CloseAudio(); }};
     void Finish() {
-        thread.join();
+        worker.Join();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -193,7 +190,7 @@ bool Audio::WaitForDevice() {
 }
 
 void Audio::TakeOpenedDevice() {
-    opening_->thread.join();
+    opening_->worker.Join();
     mixer_ = std::move(opening_->mixer);
     const std::string error = opening_->error;
     opening_.reset();
@@ -209,7 +206,7 @@ bool Audio::musicSounding() const { return mixer_ && Mix_PlayingMusic(); }
 
 void Audio::CloseDevice() {
     if (opening_) {
-        opening_->thread.join();
+        opening_->worker.Join();
         mixer_ = std::move(opening_->mixer);
         opening_.reset();
     }

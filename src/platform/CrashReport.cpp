@@ -2,7 +2,11 @@
 // need (the file's path, the report's head, the last log lines) is prepared in fixed buffers beforehand.
 #include "platform/CrashReport.hpp"
 
+// The browser build has neither backtrace() nor an alternate signal stack: a crash there stops the page,
+// which says so, and the browser's console shows the stack.
+#ifndef __EMSCRIPTEN__
 #include <execinfo.h>
+#endif
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -26,7 +30,9 @@ struct Prepared {
     std::atomic<unsigned> next{0};  // lines written so far; the oldest kept is next - kRememberedLines
 };
 Prepared prepared;
+#ifndef __EMSCRIPTEN__
 std::array<char, 64 * 1024> alternateStack;  // the handler runs here, so a stack overflow still reports
+#endif
 volatile sig_atomic_t handling = 0;
 
 void Put(int fd, const char* text) {
@@ -75,9 +81,11 @@ void OnFatalSignal(int signal) {
             Put(fd, " ");
             Put(fd, SignalName(signal));
             Put(fd, "\nbacktrace:\n");
+#ifndef __EMSCRIPTEN__
             void* frames[64];
             const int count = ::backtrace(frames, 64);
             ::backtrace_symbols_fd(frames, count, fd);
+#endif
             Put(fd, "last log lines:\n");
             const unsigned written = prepared.next.load(std::memory_order_acquire);
             const unsigned first = written > kRememberedLines ? written - kRememberedLines : 0;
@@ -134,12 +142,14 @@ std::filesystem::path Install(const std::filesystem::path& folder, const std::ma
     Copy(prepared.head, sizeof prepared.head, head);
 
     // backtrace() loads its unwinder on first use, which may allocate: done now, not in the handler.
+#ifndef __EMSCRIPTEN__
     void* warmUp[1];
     ::backtrace(warmUp, 1);
     stack_t stack{};
     stack.ss_sp = alternateStack.data();
     stack.ss_size = alternateStack.size();
     ::sigaltstack(&stack, nullptr);
+#endif
     struct sigaction action {};
     action.sa_handler = OnFatalSignal;
     action.sa_flags = SA_ONSTACK | SA_RESETHAND;

@@ -11,6 +11,10 @@
 #include <cstring>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/Log.hpp"
 #include "platform/Trace.hpp"
 #include "platform/standalone/AtomicFile.hpp"
@@ -125,11 +129,18 @@ bool DataFolder::Claim(std::string* error) {
 
 fs::path DataFolder::File(std::string_view name) { return Path() / name; }
 
+void DataFolder::Changed() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM(Module.persistDataFolder());  // the page's storage set-up (web/storage.js)
+#endif
+}
+
 void DataFolder::SetFailBeforeRenameForTests(bool fail) { State().failBeforeRename = fail; }
 
 bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* error) {
     if (!ReplaceFileAtomically(file, bytes, error, State().failBeforeRename)) return false;
     Trace::Emit("file", {{"path", TracePath(file)}});
+    DataFolder::Changed();
     return true;
 }
 

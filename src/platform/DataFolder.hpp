@@ -12,6 +12,9 @@ public:
     // $XDG_DATA_HOME/slip-away/, else $HOME/.local/share/slip-away/; created on first use.
     static const std::filesystem::path& Path();
     static std::filesystem::path File(std::string_view name);
+    // Called once a file in the folder has been written. The browser build then copies the folder to the
+    // browser's lasting storage (IndexedDB); the desktop's files last as they are written.
+    static void Changed();
 
     // One data folder, one running game: claims the folder for this process until it ends or the folder
     // changes, then removes the temporary files that interrupted writes left there (only the claimant may:

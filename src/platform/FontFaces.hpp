@@ -1,4 +1,4 @@
-// The font faces texts are drawn with, found through fontconfig: one Noto Sans CJK face per language,
+// The font faces texts are drawn with, found by FindFontFamily: one Noto Sans CJK face per language,
 // plus any family a text names.
 #pragma once
 #include <map>
@@ -17,7 +17,7 @@ struct FontFace {
 //   ""    the face of the system language (Japanese, and English or any other language: JP; Korean: KR;
 //         Chinese and Simplified Chinese: SC; Traditional Chinese: TC);
 //   "jp", "ko", "zh", "tw"   the JP, KR, SC or TC face whatever the language;
-//   anything else            a fontconfig family name ("Noto Serif CJK JP"); a family that is not installed
+//   anything else            a family name ("Noto Serif CJK JP"); a family that is not installed
 //                            is logged once and falls back to the language's face.
 class FontFaces {
 public:

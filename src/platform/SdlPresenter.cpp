@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <optional>
-#include <thread>
 
 #include "platform/BackButton.hpp"
 #include "platform/DebugConsole.hpp"
@@ -22,6 +21,7 @@
 #include "platform/Time.hpp"
 #include "platform/Trace.hpp"
 #include "platform/WindowManagerProbe.hpp"
+#include "platform/Worker.hpp"
 
 namespace {
 
@@ -111,13 +111,7 @@ public:
     static std::unique_ptr<Presenter> Create(int width, int height, std::string* error) {
         std::unique_ptr<WindowPresenter> p(new WindowPresenter);
         // The font set-up runs while the window and its renderer open; the renderer's fonts wait for it.
-        std::thread fonts(FontFaces::WarmUp);
-        struct Joined {
-            std::thread& thread;
-            ~Joined() {
-                if (thread.joinable()) thread.join();
-            }
-        } joined{fonts};  // on the ways out before the renderer
+        Worker fonts(FontFaces::WarmUp);  // joined on the ways out before the renderer
         // Touches come as finger events; the mouse must not pretend to be a finger.
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         // A phone's back key comes to the game as a key (the back buttons) instead of ending the run.
@@ -135,7 +129,7 @@ public:
         }
         p->target_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!p->target_) p->target_ = SDL_CreateRenderer(p->window_, -1, 0);
-        fonts.join();
+        fonts.Join();
         if (!p->StartRenderer(error)) return nullptr;
         SDL_RendererInfo info{};
         const bool vsync = SDL_GetRendererInfo(p->target_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
@@ -178,6 +172,9 @@ public:
                     stale_ = true;  // shown, uncovered, resized: the window's pixels need drawing again
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Focus(engine, true);
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Focus(engine, false);
+                    // A browser's page going out of sight (another tab, the phone's home screen) and back.
+                    if (e.window.event == SDL_WINDOWEVENT_HIDDEN) Focus(engine, false);
+                    if (e.window.event == SDL_WINDOWEVENT_SHOWN) Focus(engine, true);
                     break;
                 // Phones: the app leaving for the background or coming back.
                 case SDL_APP_WILLENTERBACKGROUND: Focus(engine, false); break;

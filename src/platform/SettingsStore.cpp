@@ -553,6 +553,7 @@ bool SettingsStore::Save() {
     if (WriteChanges(&problem)) {
         changedKeys_.clear();
         clearedAll_ = false;
+        DataFolder::Changed();
         return true;
     }
     if (db_ && !sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");

@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "level/LevelChecker.hpp"
@@ -14,6 +13,7 @@
 #include "platform/Resources.hpp"
 #include "platform/RunState.hpp"
 #include "platform/SettingsStore.hpp"
+#include "platform/Worker.hpp"
 #include "shell/GameDataFile.hpp"
 
 namespace fs = std::filesystem;
@@ -142,11 +142,8 @@ GameDataRead ReadGameData(const fs::path& levelFile) {
 
 // The read started early, until the data manager takes it.
 struct EarlyGameData {
-    std::thread reader;
     std::optional<GameDataRead> read;
-    ~EarlyGameData() {
-        if (reader.joinable()) reader.join();  // a run that ends before taking it (no window) waits for it
-    }
+    std::optional<Worker> reader;  // a run that ends before taking it (no window) waits for it
 };
 
 EarlyGameData& Early() { return RunState::Current().Part<EarlyGameData>(); }
@@ -157,12 +154,12 @@ void DataManager::StartReadingGameData(const fs::path& levelFile) {
     EarlyGameData& early = Early();
     FinishReadingGameData();
     Resources::Get();  // the run's resources exist before the reader uses them
-    early.reader = std::thread([&early, levelFile] { early.read = ReadGameData(levelFile); });
+    early.reader.emplace([&early, levelFile] { early.read = ReadGameData(levelFile); });
 }
 
 void DataManager::FinishReadingGameData() {
     EarlyGameData& early = Early();
-    if (early.reader.joinable()) early.reader.join();
+    early.reader.reset();
 }
 
 GameData DataManager::LoadGameData(const fs::path& levelFile) {
