@@ -16,6 +16,7 @@
 #include "level/UIHandler.hpp"
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
+#include "platform/TapReaction.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
 #include "platform/Log.hpp"
@@ -134,9 +135,11 @@ bool LevelManager::OnPlayEventFlow(const std::vector<EventResourceContainer>& st
 
 Sequence LevelManager::RunEventFlow(EventQueue queue, std::function<void()> endAction) {
     int count = 0;
+    _flowShowedSomething = false;
     while (!queue.empty()) {
         const EventResourceContainer* step = queue.front();
         queue.pop_front();
+        if (!ShowsNothing(step->Event())) _flowShowedSomething = true;
         float delay = 0;
         step->Action(*this, delay, queue);
         if (delay != 0) co_await Wait(delay);
@@ -147,6 +150,16 @@ Sequence LevelManager::RunEventFlow(EventQueue queue, std::function<void()> endA
         }
     }
     endAction();
+}
+
+bool LevelManager::PlayAnsweredFlow(const std::vector<EventResourceContainer>& steps, Vec2 point) {
+    return OnPlayEventFlow(steps, [this, point] {
+        if (!_flowShowedSomething) AnswerUnchangedTap(point);
+    });
+}
+
+void LevelManager::AnswerUnchangedTap(Vec2 point) {
+    if (_isGameStart && !_isGameEnd) TapReaction::Puzzled(gameObject().engine(), point);
 }
 
 void LevelManager::Update() {
@@ -190,12 +203,17 @@ void LevelManager::UseItem(const StageItemData& item) {
     PointerInput& input = gameObject().engine().input();
     std::vector<GameObject*> hits;
     input.RaycastAll(input.position(), hits);
+    bool offered = false;
     for (GameObject* hit : hits) {
         auto* acceptor = hit->GetComponent<IItemUseObject>();
+        offered = offered || acceptor;
         if (!acceptor || !acceptor->UseItem(item)) continue;
         if (item._isDisposable) ItemDestroy(item);
         return;
     }
+    for (ItemObject* object : _items)
+        if (object->gameObject().name() == item._name) TapReaction::Refused(object->gameObject());
+    if (offered && !_isPlayingEvent) AnswerUnchangedTap(input.position());
 }
 
 void LevelManager::ItemDestroy(const StageItemData& item) {

@@ -73,7 +73,13 @@ public:
     // outlive the flow (they live in the level's private copy). Steps up to the first delay run before
     // this returns.
     bool OnPlayEventFlow(const std::vector<EventResourceContainer>& steps, std::function<void()> endCallback = {});
-    // Offers a released item to what lies under the pointer, front to back, until one accepts.
+    // Runs a list the player started with a tap or a drop at `point`: a list that shows nothing answers
+    // with the "?" there once it has run. A tap that starts nothing (no list) answers at once while no
+    // flow runs.
+    bool PlayAnsweredFlow(const std::vector<EventResourceContainer>& steps, Vec2 point);
+    void AnswerUnchangedTap(Vec2 point);
+    // Offers a released item to what lies under the pointer, front to back, until one accepts; a refused
+    // item wiggles back, with the "?" over what refused it.
     void UseItem(const StageItemData& item);
     // Hides the first item of the bar with the item's name.
     void ItemDestroy(const StageItemData& item);
@@ -125,6 +131,7 @@ private:
     void OnHintVideoWatched(GameObject& hintPanel);
 
     LevelData _playingLevel;  // private deep copy of _levelData; objects and running steps point into it
+    bool _flowShowedSomething = false;  // the running flow has shown, hidden, moved or changed something
 };
 
 }  // namespace MirvoEditor

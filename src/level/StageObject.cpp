@@ -10,6 +10,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
 #include "platform/Log.hpp"
+#include "platform/PointerInput.hpp"
 #include "platform/Resources.hpp"
 #include "platform/Time.hpp"
 
@@ -71,15 +72,18 @@ const EventResources* StageObject::FindList(MirvoEventTrigger trigger) const {
     return nullptr;
 }
 
-void StageObject::OnPointerClick(const PointerEvent&) {
-    if (const EventResources* list = FindList(MirvoEventTrigger::タップ)) _levelManager->OnPlayEventFlow(list->_events);
+void StageObject::OnPointerClick(const PointerEvent& event) {
+    if (const EventResources* list = FindList(MirvoEventTrigger::タップ))
+        _levelManager->PlayAnsweredFlow(list->_events, event.position);
+    else if (!_levelManager->_isPlayingEvent)
+        _levelManager->AnswerUnchangedTap(event.position);
 }
 
 bool StageObject::UseItem(const StageItemData& item) {
     if (!item._sprite) return false;  // only a picture identifies an item on a drop
     for (const EventResources& list : CurrentState()._eventResources) {
         if (list._trigger == MirvoEventTrigger::ドラッグ && list._triggerSprite == item._sprite)
-            return _levelManager->OnPlayEventFlow(list._events);
+            return _levelManager->PlayAnsweredFlow(list._events, gameObject().engine().input().position());
     }
     return false;
 }

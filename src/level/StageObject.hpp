@@ -39,7 +39,7 @@ public:
 
     unsigned PointerHandlers() const override { return kPointerClick; }
     // A tap fires the current state's first tap list.
-    void OnPointerClick(const PointerEvent&) override;
+    void OnPointerClick(const PointerEvent& event) override;
     // Fires the current state's first drop list whose trigger image is the item's image.
     bool UseItem(const StageItemData& item) override;
     // After a scroll: fires the first screen-transition list when the object's x and the stage's x

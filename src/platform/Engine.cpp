@@ -264,6 +264,7 @@ void Engine::StartSequence(Component& owner, Sequence sequence) {
     if (!sequence.Valid()) return;
     Sequence::Handle handle = sequence.Release();
     sequences_.push_back({&owner, handle});
+    ++startedWork_;
     Resume(handle);  // runs at once up to its first wait
 }
 
@@ -315,10 +316,12 @@ void Engine::RunSequences() {
 
 void Engine::Invoke(Component& owner, const Operation& operation, BindArg argument, float seconds) {
     delayed_.push_back({&owner, &operation, std::move(argument), Time::time() + seconds, {}});
+    ++startedWork_;
 }
 
 void Engine::Invoke(Component& owner, std::function<void()> call, float seconds) {
     delayed_.push_back({&owner, nullptr, std::monostate{}, Time::time() + seconds, std::move(call)});
+    ++startedWork_;
 }
 
 void Engine::RunInvokes() {

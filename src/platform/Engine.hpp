@@ -88,6 +88,8 @@ public:
     void Invoke(Component& owner, const Operation& operation, BindArg argument, float seconds);
     void Invoke(Component& owner, std::function<void()> call, float seconds);
     size_t runningSequenceCount() const;
+    // Sequences, delayed calls and tweens started so far, ever rising: work that will change the screen.
+    uint64_t startedWorkCount() const { return startedWork_ + tweens_.MadeCount(); }
 
 private:
     friend class GameObject;
@@ -154,6 +156,7 @@ private:
     bool componentsDirty_ = false;
     bool lifecycleSuspended_ = false;  // while a scene is being built
     int busy_ = 0;                     // open Busy stretches
+    uint64_t startedWork_ = 0;         // sequences and delayed calls started
     int destroyedUnfreed_ = 0;         // objects destroyed since the last free
     std::vector<Resuming> resuming_;   // the sequences being resumed now, outermost first
 };

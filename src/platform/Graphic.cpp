@@ -6,10 +6,12 @@
 #include "platform/AudioSource.hpp"
 #include "platform/BackButton.hpp"
 #include "platform/ComponentTypes.hpp"
+#include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/OverlayPassThrough.hpp"
 #include "platform/Resources.hpp"
 #include "platform/StackedWindow.hpp"
+#include "platform/TapReaction.hpp"
 #include "platform/TimelinePlayer.hpp"
 #include "platform/TriggerContacts.hpp"
 
@@ -42,13 +44,22 @@ void TextComponent::Fields(FieldVisitor& f) {
     f.Field("resizeTextMinSize", resizeTextMinSize);
 }
 
-void Button::OnPointerClick(const PointerEvent&) {
-    if (interactable) RunCalls(onClick);
+void Button::OnPointerClick(const PointerEvent& event) {
+    if (!interactable) return;
+    if (!answersUnchangedTap) {
+        RunCalls(onClick);
+        return;
+    }
+    Engine& engine = gameObject().engine();
+    const TapReaction::Witness witness(engine);
+    RunCalls(onClick);
+    if (witness.Unchanged()) TapReaction::Puzzled(engine, event.position);
 }
 
 void Button::Fields(FieldVisitor& f) {
     f.Field("interactable", interactable);
     f.Field("onClick", onClick);
+    f.Field("answersUnchangedTap", answersUnchangedTap);
 }
 
 void RegisterPlatformTypes() {

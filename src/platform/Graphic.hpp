@@ -59,6 +59,8 @@ public:
 
     bool interactable = true;
     CallList onClick;
+    // A click whose calls change nothing on screen and start nothing shows the "?" (TapReaction).
+    bool answersUnchangedTap = false;
     unsigned PointerHandlers() const override { return kPointerClick; }
     void OnPointerClick(const PointerEvent&) override;
     void Fields(FieldVisitor& f) override;

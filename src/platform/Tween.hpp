@@ -86,6 +86,8 @@ public:
     // Advances every playing tween by the frame time.
     void Update(float deltaTime);
     size_t ActiveCount() const;
+    // Tweens and sequences made so far, ever rising.
+    uint32_t MadeCount() const { return nextId_ - 1; }
 
 private:
     friend class Tween;

@@ -6,6 +6,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
 #include "platform/Resources.hpp"
+#include "platform/TapReaction.hpp"
 #include "shell/GameManager.hpp"
 
 namespace MirvoEditor {
@@ -23,7 +24,8 @@ void StageSelectButton::Initialize(int index, const Image* sprite, std::function
     _index = index;
     _image = gameObject().AddComponent<ImageComponent>();
     _image->sprite = sprite;
-    _image->color = progress < index ? kLocked : Color::White();
+    _locked = progress < index;
+    _image->color = _locked ? kLocked : Color::White();
     // Sized before the badge is placed, so the badge sits at the centre of the final rectangle.
     _image->SetNativeSize();
 
@@ -40,7 +42,12 @@ void StageSelectButton::Initialize(int index, const Image* sprite, std::function
     _onPointerClick = std::move(onPointerClick);
 }
 
-void StageSelectButton::OnPointerClick(const PointerEvent&) {
+void StageSelectButton::OnPointerClick(const PointerEvent& event) {
+    if (_locked) {
+        TapReaction::Refused(gameObject());
+        TapReaction::Puzzled(gameObject().engine(), event.position);
+        return;
+    }
     if (_onPointerClick) _onPointerClick(_index);
 }
 

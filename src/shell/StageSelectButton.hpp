@@ -26,10 +26,12 @@ public:
     int index() const { return _index; }
 
     unsigned PointerHandlers() const override { return kPointerClick; }
-    void OnPointerClick(const PointerEvent&) override;
+    // A locked level's card answers with the "?" and a wiggle instead.
+    void OnPointerClick(const PointerEvent& event) override;
 
 private:
     int _index = 0;
+    bool _locked = false;
     ImageComponent* _image = nullptr;
     std::function<void(int)> _onPointerClick;
 };

@@ -4,6 +4,7 @@
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/TapReaction.hpp"
 #include "platform/TriggerContacts.hpp"
 #include "work1/StageScript.hpp"
 #include "work1/Work1Setup.hpp"
@@ -23,13 +24,22 @@ void DragItemCont::OnBeginDrag(const PointerEvent&) { startR = gameObject().tran
 
 void DragItemCont::OnDrag(const PointerEvent& event) { gameObject().transform.SetWorldPosition(event.position); }
 
-void DragItemCont::OnEndDrag(const PointerEvent&) {
-    if (!receivingObjTag.empty() && Drop()) {
+void DragItemCont::OnEndDrag(const PointerEvent& event) {
+    gameObject().transform.localPosition = startR;
+    if (receivingObjTag.empty()) {
+        TapReaction::Refused(gameObject());  // let go over nothing that takes items: it wiggles back
+        return;
+    }
+    // A drop the script took changes the stage (an item it keeps, such as the shaver, stays in the bar).
+    const TapReaction::Witness witness(gameObject().engine());
+    if (Drop()) {
         gameObject().SetActive(false);
         myName.clear();
         receivingObjTag.clear();
+    } else if (witness.Unchanged()) {
+        TapReaction::Puzzled(gameObject().engine(), event.position);
+        TapReaction::Refused(gameObject());
     }
-    gameObject().transform.localPosition = startR;
 }
 
 [[maybe_unused]] const bool kRegistered = Work1Type(&DragItemCont::Register);

@@ -37,7 +37,20 @@ void StageScript::Start() {
     const std::string scene = engine.activeSceneName();
     if (!prefabs || !blockPanel) Log::Error(std::string(TypeName()) + ": scene \"" + scene + "\" has no Prefabs/BlockPanel");
     if (!uiManager) Log::Error(std::string(TypeName()) + ": scene \"" + scene + "\" has no UIManager");
+    AnswerUnchangedTaps();
     StageFlow::Begin(StageFlow::kWork1, thisStageNo);
+}
+
+// The stage's people and things are the buttons that call this script: a tap on one that changes nothing
+// at that moment shows the "?".
+void StageScript::AnswerUnchangedTaps() {
+    std::vector<Button*> buttons;
+    for (GameObject* root : gameObject().engine().roots()) root->GetComponentsInChildren<Button>(buttons, true);
+    for (Button* button : buttons) {
+        const bool callsThis = std::any_of(button->onClick.begin(), button->onClick.end(),
+                                           [this](const BoundCall& call) { return call.target == this; });
+        if (callsThis) button->answersUnchangedTap = true;
+    }
 }
 
 void StageScript::FixedUpdate() {

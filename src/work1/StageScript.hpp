@@ -197,6 +197,8 @@ protected:
     void Out(const Ending& ending);
 
 private:
+    void AnswerUnchangedTaps();
+
     friend class Picture;
     std::vector<Picture*> pictures_;  // in declaration order
     std::vector<Mover*> movers_;

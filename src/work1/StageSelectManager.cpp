@@ -5,7 +5,9 @@
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
+#include "platform/PointerInput.hpp"
 #include "platform/SettingsStore.hpp"
+#include "platform/TapReaction.hpp"
 #include "work1/AudioManager.hpp"
 #include "work1/Work1Setup.hpp"
 
@@ -43,10 +45,7 @@ void StageSelectManager::Awake() {
         GameObject* button = stageBtns[i];
         if (!button) continue;
         auto* tap = button->GetComponent<Button>();
-        if (i > clearStageNo) {
-            if (tap) tap->SetEnabled(false);
-            continue;
-        }
+        if (i > clearStageNo) continue;  // locked: the tap answers with the "?" (TapSelectNo)
         if (i < clearStageNo && !button->children().empty()) button->children()[0]->SetActive(true);
         if (auto* image = button->GetComponent<ImageComponent>()) image->color = Color::White();
         if (tap) tap->SetEnabled(true);
@@ -99,6 +98,15 @@ void StageSelectManager::TapLeftBtn() {
 }
 
 void StageSelectManager::TapSelectNo(int stageNo) {
+    const int index = stageNo - 1;
+    if (index > clearStageNo) {
+        if (index >= 0 && index < static_cast<int>(stageBtns.size()) && stageBtns[index]) {
+            GameObject& card = *stageBtns[index];
+            TapReaction::Refused(card);
+            TapReaction::Puzzled(gameObject().engine(), gameObject().engine().input().position());
+        }
+        return;
+    }
     if (loadPanel) loadPanel->SetActive(true);
     gameObject().engine().LoadScene("Stage" + std::to_string(stageNo));
 }

@@ -166,6 +166,23 @@ TEST_F(GameSceneTest, AHintOverTheFailWindowShowsAlone) {
     EXPECT_TRUE(Find("Canvas/UI/Window_GameOver")->activeSelf());
 }
 
+// A tap whose list only plays a sound, and a drop nobody takes, answer with the "?" at the pointer; the
+// refused item wiggles back. A tap that does something shows none.
+TEST_F(GameSceneTest, TapsAndDropsThatChangeNothingAnswerWithAQuestionMark) {
+    Start("w2_coffee");
+    auto question = [this] { return engine.FindByName("TapQuestion") != nullptr; };
+    ASSERT_EQ(Play("level_unanswered_taps.play", "sound_only"), "");
+    EXPECT_TRUE(question());
+    ASSERT_EQ(Play("level_unanswered_taps.play", "answered"), "");
+    EXPECT_FALSE(question());
+    ASSERT_EQ(Play("level_unanswered_taps.play", "refused"), "");
+    EXPECT_TRUE(question());
+    EXPECT_NE(Find("Canvas/UI/ItemBar/Coffee")->transform.localRotationZ, 0) << "the coffee wiggles back";
+    for (int i = 0; i < 60; ++i) engine.Frame(1 / 60.f);
+    EXPECT_FALSE(question()) << "the \"?\" fades away";
+    EXPECT_EQ(Find("Canvas/UI/ItemBar/Coffee")->transform.localRotationZ, 0);
+}
+
 // The back key presses the top window's close button, else the menu button, which leaves the level; over a
 // window without a close button it does nothing.
 TEST_F(GameSceneTest, TheBackKeyClosesTheTopWindowThenLeavesTheLevel) {

@@ -35,6 +35,15 @@ TEST_F(Stage16Test, TheOutPanelsHintLeadsToVideosThroughTheCoversAndTheTopBarWai
     EXPECT_EQ(Play("stage16_hint_from_out.play"), "");
 }
 
+TEST_F(Stage16Test, ATapThatChangesNothingShowsTheQuestionMarkAndOneThatDoesNot) {
+    Start("Stage16");
+    auto question = [this] { return engine.FindByName("TapQuestion") != nullptr; };
+    ASSERT_EQ(Play("stage16_unanswered_taps.play", "way_out"), "");
+    EXPECT_TRUE(question());
+    ASSERT_EQ(Play("stage16_unanswered_taps.play", "shaver"), "");
+    EXPECT_FALSE(question()) << "picking the shaver up and shearing a sheep both show what they did";
+}
+
 TEST_F(Stage16Test, NoVideoToShowOpensTheErrorPanel) {
     Start("Stage16", "nofill");
     EXPECT_EQ(Play("stage16_hint_unavailable.play"), "");

@@ -6,6 +6,8 @@
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
 #include "platform/PointerInput.hpp"
+#include "platform/Sequence.hpp"
+#include "platform/Tween.hpp"
 
 namespace {
 
@@ -180,6 +182,56 @@ TEST(ButtonTest, ACallMayChangeTheListThatIsRunning) {
     engine.input().Press({0, 0});
     engine.input().Release({0, 0});
     EXPECT_EQ(shot->runs, 2);
+}
+
+// What a thing's tap may do, and whether the tap then answers with the "?".
+class Reactions : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Reactions";
+    std::string_view TypeName() const override { return kTypeName; }
+    GameObject* other = nullptr;
+    void Nothing() {}
+    void ShowOther() { other->SetActive(true); }
+    void Later() { Invoke("Nothing", 1.0f); }
+    void Tween() { gameObject().engine().tweens().Scale(*other, {2, 2, 1}, 0.5f); }
+    void Wait() { StartSequence(WaitThenShow()); }
+    Sequence WaitThenShow() {
+        co_await ::Wait(0.5f);
+        other->SetActive(true);
+    }
+};
+
+TEST(ButtonTest, ATapThatChangesNothingAndStartsNothingAnswersWithTheQuestionMark) {
+    ComponentTypes::Register<Reactions>()
+        .Bind("Nothing", &Reactions::Nothing)
+        .Bind("ShowOther", &Reactions::ShowOther)
+        .Bind("Later", &Reactions::Later)
+        .Bind("Tween", &Reactions::Tween)
+        .Bind("Wait", &Reactions::Wait);
+    const std::pair<const char*, bool> cases[] = {
+        {"Nothing", true}, {"ShowOther", false}, {"Later", false}, {"Tween", false}, {"Wait", false}};
+    for (const auto& [operation, answered] : cases) {
+        SCOPED_TRACE(operation);
+        Engine engine;
+        GameObject* thing = engine.CreateObject("thing");
+        thing->transform.sizeDelta = {100, 100};
+        thing->AddComponent<ImageComponent>();
+        auto* button = thing->AddComponent<Button>();
+        button->answersUnchangedTap = true;
+        auto* reactions = thing->AddComponent<Reactions>();
+        reactions->other = engine.CreateObject("other");
+        reactions->other->AddComponent<ImageComponent>();
+        reactions->other->SetActive(false);
+        const std::string name = std::string("Reactions.") + operation;
+        button->onClick = {BoundCall{reactions, ComponentTypes::FindOperation(name), {}, name}};
+        engine.input().Press({0, 0});
+        engine.input().Release({0, 0});
+        GameObject* question = engine.FindByName("TapQuestion");
+        EXPECT_EQ(question != nullptr, answered);
+        if (question) {
+            EXPECT_FALSE(question->GetComponent<ImageComponent>()->raycastTarget) << "it never takes a tap";
+        }
+    }
 }
 
 }  // namespace

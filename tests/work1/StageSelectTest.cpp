@@ -43,12 +43,13 @@ protected:
         ASSERT_NE(select, nullptr);
     }
     GameObject* Find(const std::string& path) { return engine.Find("Canvas/SafeArea/" + path); }
-    // "o" open, "m" open and marked, "-" shut, stage by stage.
+    // "o" open, "m" open and marked, "-" shut, stage by stage. Open cards lose the scene's grey; shut ones
+    // keep it (and still take taps, to answer them with the "?").
     std::string Buttons() {
         std::string states;
         for (int i = 1; i <= 24; ++i) {
             GameObject* button = Find("StageBtnPanel/StageBtn" + std::to_string(i));
-            const bool open = button->GetComponent<Button>()->enabled();
+            const bool open = button->GetComponent<ImageComponent>()->color.r == 1.f;
             const bool marked = button->Find("ClearMark")->activeSelf();
             states += marked ? (open ? 'm' : '?') : (open ? 'o' : '-');
         }
