@@ -4,9 +4,11 @@
 #include "level/LevelManager.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/ComponentTypes.hpp"
+#include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/SettingsStore.hpp"
 #include "platform/TimelinePlayer.hpp"
+#include "platform/Tween.hpp"
 #include "publisher/SDKManager.hpp"
 #include "publisher/VashelUtils.hpp"
 #include "shell/GameManager.hpp"
@@ -15,6 +17,7 @@
 namespace MirvoEditor {
 
 namespace {
+constexpr float kContinuePulse = 1.2f;  // the go-on button's size at the top of its pulse
 SaveData* Save() { return GameManager::Instance() ? &GameManager::Instance()->GetSaveData() : nullptr; }
 bool Watched(bool (SaveData::*flag)() const) { return Save() && (Save()->*flag)(); }
 void MarkWatched(void (SaveData::*set)(bool)) {
@@ -27,7 +30,10 @@ void WriteSave() {
 
 // ---- the base ----
 
-void AnimationSceneManager::Fields(FieldVisitor& f) { f.Field("skipButton", skipButton); }
+void AnimationSceneManager::Fields(FieldVisitor& f) {
+    f.Field("skipButton", skipButton);
+    f.Field("continuePrompt", continuePrompt);
+}
 
 void AnimationSceneManager::Start() {
     director_ = gameObject().GetComponent<TimelinePlayer>();
@@ -43,9 +49,18 @@ void AnimationSceneManager::Start() {
 
 void AnimationSceneManager::OnDestroy() { leaving_ = true; }
 
+// The cut-scene has ended on its last picture: the button that goes on pulses, and a "tap to continue"
+// shows where the scene has one, so the still screen does not read as a freeze.
 void AnimationSceneManager::OnEventEnd(TimelinePlayer&) {
     WriteSave();
     SetSkipButtonActive(true);
+    if (continuePrompt) continuePrompt->SetActive(true);
+    for (GameObject* pulsing : {skipButton, continuePrompt ? continuePrompt->Find("ContinueText") : nullptr}) {
+        if (!pulsing) continue;
+        gameObject().engine().tweens().Scale(*pulsing, {kContinuePulse, kContinuePulse, 1}, 0.5f)
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetEase(Ease::InOutSine);
+    }
 }
 
 void AnimationSceneManager::SetSkipButtonActive(bool active) {

@@ -18,6 +18,8 @@ class AnimationSceneManager : public Component {
 public:
     // On the object that carries the TimelinePlayer and the AudioSource of the cut-scene.
     GameObject* skipButton = nullptr;
+    // Optional: a full-screen "tap to continue" shown when the cut-scene ends on a still picture.
+    GameObject* continuePrompt = nullptr;
 
     void Start() override;
     void OnDestroy() override;
