@@ -6,6 +6,8 @@
 #include "level/PlayerObject.hpp"
 #include "level/StageObject.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/Graphic.hpp"
+#include "platform/RectTransform.hpp"
 
 namespace MirvoEditor {
 
@@ -20,8 +22,10 @@ EventResourceContainer Step(MirvoEvent kind, std::string name) {
 ReachedState ReachedState::Of(const LevelManager& level) {
     ReachedState reached;
     for (const StageObject* object : level.Objects()) {
-        const Vec3 at = object->gameObject().transform.localPosition;
-        reached.objects.push_back({object->ObjectData()._name, object->activeSelf(), object->State(), {at.x, at.y}});
+        const RectTransform& t = object->gameObject().transform;
+        reached.objects.push_back({object->ObjectData()._name, object->activeSelf(), object->State(),
+                                   {t.localPosition.x, t.localPosition.y}, object->ObjectData()._layer, t.localScale.x < 0,
+                                   t.localRotationZ, object->_image ? object->_image->color : Color::White()});
     }
     for (const ItemObject* item : level.Items())
         if (item->gameObject().activeSelf()) reached.items.push_back(item->ItemData()._name);
@@ -51,6 +55,23 @@ LevelData ReachedState::StartingHere(const LevelData& level) const {
             EventResourceContainer state = Step(MirvoEvent::ステート変更, object.name);
             (*state._intResources)[0] = object.state;
             steps.push_back(state);
+        }
+        if (object.layer != built->_layer) {
+            EventResourceContainer layer = Step(MirvoEvent::レイヤ変更, object.name);
+            (*layer._intResources)[0] = object.layer;
+            steps.push_back(layer);
+        }
+        if (object.mirrored != built->_isReverse) steps.push_back(Step(MirvoEvent::オブジェクト反転, object.name));
+        if (object.rotation != 0) {
+            EventResourceContainer turn = Step(MirvoEvent::オブジェクト回転, object.name);
+            *turn._floatResources = {object.rotation, 0};  // from the built object's upright, at once
+            steps.push_back(turn);
+        }
+        // Built, an object with a picture takes the stage colour.
+        if (built->FirstStateSprite() && object.colour != level._stageColor) {
+            EventResourceContainer colour = Step(MirvoEvent::カラー変更, object.name);
+            (*colour._colorResources)[0] = object.colour;
+            steps.push_back(colour);
         }
         if (object.position != built->_position) {
             EventResourceContainer move = Step(MirvoEvent::オブジェクト移動, object.name);

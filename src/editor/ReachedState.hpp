@@ -1,5 +1,5 @@
-// Where a play of the level had got to: which objects show, in which state and where, which items
-// are in the bar and the protagonist's state. Turned into start steps, it lets the level play on from
+// Where a play of the level had got to: which objects show, in which state, where, on which layer,
+// turned, mirrored and coloured how, which items are in the bar and the protagonist's state. Turned into start steps, it lets the level play on from
 // there in the level scene, as the game plays any start.
 #pragma once
 #include <string>
@@ -17,6 +17,10 @@ struct ReachedState {
         bool shown = true;
         int state = 0;
         Vec2 position;
+        int layer = 0;
+        bool mirrored = false;
+        float rotation = 0;  // degrees
+        Color colour;
     };
     std::vector<Object> objects;
     std::vector<std::string> items;  // in the bar
