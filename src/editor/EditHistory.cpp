@@ -5,14 +5,14 @@ namespace MirvoEditor {
 
 void EditHistory::Execute(LevelData& level, EditCommand command) {
     command.apply(level);
-    done_.push_back(std::move(command));
+    done_.push_back({std::move(command), ++marks_});
     undone_.clear();
 }
 
 namespace {
 // Runs `step` of the last command of `from` and moves the command onto `to`.
-bool Shift(std::vector<EditCommand>& from, std::vector<EditCommand>& to, LevelData& level,
-           std::function<void(LevelData&)> EditCommand::*step) {
+template <class Entry>
+bool Shift(std::vector<Entry>& from, std::vector<Entry>& to, LevelData& level, std::function<void(LevelData&)> EditCommand::*step) {
     if (from.empty()) return false;
     (from.back().*step)(level);
     to.push_back(std::move(from.back()));

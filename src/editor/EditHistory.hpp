@@ -1,5 +1,6 @@
 // The undo and redo stacks of an editing session, without a limit.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,16 @@ public:
     std::string UndoLabel() const { return done_.empty() ? std::string() : done_.back().label; }
     std::string RedoLabel() const { return undone_.empty() ? std::string() : undone_.back().label; }
     size_t size() const { return done_.size(); }
+    // Names the record as the commands done so far leave it: equal marks, equal records (0 for none done).
+    uint64_t mark() const { return done_.empty() ? 0 : done_.back().mark; }
 
 private:
-    std::vector<EditCommand> done_;
-    std::vector<EditCommand> undone_;
+    struct Done : EditCommand {
+        uint64_t mark = 0;
+    };
+    std::vector<Done> done_;
+    std::vector<Done> undone_;
+    uint64_t marks_ = 0;
 };
 
 }  // namespace MirvoEditor

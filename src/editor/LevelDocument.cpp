@@ -65,7 +65,6 @@ bool LevelDocument::Redo() {
 
 void LevelDocument::Changed() {
     ++revision_;
-    unsaved_ = true;
     recoveryPending_ = true;
     CheckContent();
 }
@@ -95,7 +94,7 @@ bool LevelDocument::Save(std::string* error) {
         return false;
     }
     savedText_ = text;
-    unsaved_ = false;
+    savedMark_ = history_.mark();
     recoveryPending_ = false;
     readFindings_.clear();
     CheckContent();

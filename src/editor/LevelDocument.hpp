@@ -31,8 +31,8 @@ public:
     bool Undo();
     bool Redo();
     const EditHistory& history() const { return history_; }
-    // Changed since it was opened or last saved.
-    bool unsaved() const { return unsaved_; }
+    // Differs from the level as it was opened or last saved (undoing back to it counts as no change).
+    bool unsaved() const { return history_.mark() != savedMark_; }
     // Counts every change, undo and redo (the editor rebuilds its view of the level when it moves).
     unsigned revision() const { return revision_; }
 
@@ -68,7 +68,7 @@ private:
     ContentFindings readFindings_;
     ContentFindings findings_;
     EditHistory history_;
-    bool unsaved_ = false;
+    uint64_t savedMark_ = 0;  // the history's mark when the file held the record
     bool recoveryOffered_ = false;
     bool recoveryPending_ = false;
     unsigned revision_ = 0;

@@ -205,6 +205,25 @@ TEST(LevelDocument, TheContentCheckFollowsEveryChange) {
     EXPECT_TRUE(document.findings().empty()) << Texts(document.findings());
 }
 
+TEST(LevelDocument, UnsavedMeansTheRecordDiffersFromTheFile) {
+    ScratchLevel scratch("w2_02_coat");
+    LevelDocument document = LevelDocument::Open(scratch.file());
+    const auto rename = [&](const char* name) {
+        document.Execute(SetValue<std::string>("Rename", [](LevelData& l) -> std::string& { return l._stageItems[0]._name; }, name));
+    };
+    EXPECT_FALSE(document.unsaved());
+    rename("Jacket");
+    EXPECT_TRUE(document.unsaved());
+    document.Undo();
+    EXPECT_FALSE(document.unsaved()) << "undone back to the file";
+    document.Redo();
+    std::string error;
+    ASSERT_TRUE(document.Save(&error)) << error;
+    EXPECT_FALSE(document.unsaved());
+    document.Undo();
+    EXPECT_TRUE(document.unsaved()) << "the file now holds the jacket";
+}
+
 TEST(LevelDocument, KitSourceAndNewLevels) {
     EXPECT_TRUE(LevelDocument::Open(kLevels / "w2_05_roof.json").kitSource());
     EXPECT_FALSE(LevelDocument::Open(kLevels / "w2_05b_roof.json").kitSource()) << "part files have no source of their own";
