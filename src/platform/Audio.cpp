@@ -15,6 +15,7 @@
 #include "platform/Resources.hpp"
 #include "platform/SoundLibraryMessages.hpp"
 #include "platform/Trace.hpp"
+#include "platform/WavHeader.hpp"
 #include "platform/Worker.hpp"
 
 namespace {
@@ -74,8 +75,9 @@ struct Audio::Mixer {
     template <class T, class LoadFn>
     static T* Load(std::map<std::string, T*, std::less<>>& cache, std::string_view clip, const std::string& file, LoadFn load) {
         if (auto it = cache.find(clip); it != cache.end()) return it->second;
-        T* loaded = load(file.c_str());
-        if (!loaded) Log::Error("cannot play sound file " + file + ": " + Mix_GetError());
+        const std::string problem = WavFileProblem(file);
+        T* loaded = problem.empty() ? load(file.c_str()) : nullptr;
+        if (!loaded) Log::Error("cannot play sound file " + file + ": " + (problem.empty() ? Mix_GetError() : problem));
         cache.emplace(std::string(clip), loaded);
         return loaded;
     }

@@ -3,6 +3,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/RectTransform.hpp"
+#include "platform/Time.hpp"
 
 namespace {
 
@@ -60,7 +65,12 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--lang") { if (!value(o.lang)) return fail("--lang needs a language"); }
         else if (a == "--data-dir") { if (!value(v) || v.empty()) return fail("--data-dir needs a folder"); o.dataDir = v; }
-        else if (a == "--resources") { if (!value(v)) return fail("--resources needs a folder"); o.resources.emplace_back(v); }
+        else if (a == "--resources") {
+            if (!value(v)) return fail("--resources needs a folder");
+            std::error_code ec;
+            if (!std::filesystem::is_directory(v, ec)) return fail("--resources: " + v + " is not a folder");
+            o.resources.emplace_back(v);
+        }
         else if (a == "--scene") { if (!value(o.scene)) return fail("--scene needs a scene name"); }
         else if (a == "--play") { if (!value(v)) return fail("--play needs a script file"); o.play = v; }
         else if (a == "--trace") { if (!value(v)) return fail("--trace needs a file"); o.trace = v; }
@@ -68,12 +78,16 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         else if (a == "--frames") {
             if (!value(v) || !ToInt(v, o.frames) || o.frames < 0) return fail("--frames needs a whole number of frames");
         } else if (a == "--seconds") {
-            if (!value(v) || !ToFloat(v, o.seconds) || o.seconds < 0) return fail("--seconds needs a number of seconds");
+            if (!value(v) || !ToFloat(v, o.seconds) || o.seconds < 0 || o.seconds > Time::longestWait)
+                return fail("--seconds needs a number of seconds from 0 to " + std::to_string(static_cast<int>(Time::longestWait)));
         } else if (a == "--safe-area") {
             SafeArea area;
+            // Notches hide a strip at each end; at least half the canvas stays in view.
             if (!value(v) || v.find(',') == std::string::npos || !ToFloat(v.substr(0, v.find(',')), area.top) ||
-                !ToFloat(v.substr(v.find(',') + 1), area.bottom))
-                return fail("--safe-area takes TOP,BOTTOM in canvas units");
+                !ToFloat(v.substr(v.find(',') + 1), area.bottom) || area.top < 0 || area.bottom < 0 ||
+                area.top + area.bottom > kCanvasSize.y / 2)
+                return fail("--safe-area takes TOP,BOTTOM in canvas units, each 0 or more and together at most " +
+                            std::to_string(static_cast<int>(kCanvasSize.y / 2)));
             o.safeArea = area;
         } else if (a == "--window") {
             const auto x = (i + 1 < args.size()) ? args[i + 1].find('x') : std::string::npos;

@@ -11,10 +11,12 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 namespace CrashReport {
 
@@ -73,7 +75,9 @@ const char* SignalName(int signal) {
 void OnFatalSignal(int signal) {
     if (!handling) {
         handling = 1;
-        const int fd = ::open(prepared.path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        // A new file only: whatever holds the name (a report that could not be moved aside, a link
+        // leading out of the folder, a pipe) is left alone.
+        const int fd = ::open(prepared.path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0) {
             Put(fd, prepared.head);
             Put(fd, "signal: ");
@@ -122,20 +126,43 @@ void Remember(std::string_view level, std::string_view text) {
     prepared.next.store(index + 1, std::memory_order_release);
 }
 
+namespace {
+
+// The n of "crash-report-<n>.txt", or 0 for any other name.
+long long ReportNumber(const std::string& name) {
+    constexpr std::string_view prefix = "crash-report-", suffix = ".txt";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return 0;
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.size() > 15 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoll(digits);
+}
+
+// Moves the last run's report to the next number and removes all but the newest kKeptReports.
+std::filesystem::path KeepPreviousReport(const std::filesystem::path& folder, const std::filesystem::path& report) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(report, ec))) return {};
+    std::vector<long long> numbers;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (const long long n = ReportNumber(it->path().filename().string())) numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    const auto name = [&](long long n) { return folder / ("crash-report-" + std::to_string(n) + ".txt"); };
+    const std::filesystem::path aside = name(numbers.empty() ? 1 : numbers.back() + 1);
+    std::filesystem::rename(report, aside, ec);
+    if (ec) return report;
+    // The one just moved and the newest before it stay.
+    for (size_t i = 0; i + kKeptReports - 1 < numbers.size(); ++i) std::filesystem::remove(name(numbers[i]), ec);
+    return aside;
+}
+
+}  // namespace
+
 std::filesystem::path Install(const std::filesystem::path& folder, const std::map<std::string, std::string>& attributes,
                               std::string_view clientName) {
     const std::filesystem::path report = folder / kFileName;
-    std::filesystem::path previous;
-    std::error_code ec;
-    if (std::filesystem::exists(report, ec)) {
-        for (int n = 1; n < 10000; ++n) {
-            const std::filesystem::path aside = folder / ("crash-report-" + std::to_string(n) + ".txt");
-            if (std::filesystem::exists(aside, ec)) continue;
-            std::filesystem::rename(report, aside, ec);
-            previous = ec ? report : aside;
-            break;
-        }
-    }
+    const std::filesystem::path previous = KeepPreviousReport(folder, report);
     Copy(prepared.path, sizeof prepared.path, report.string());
     std::string head = "crash report of " + std::string(clientName) + "\n";
     for (const auto& [name, value] : attributes) head += name + ": " + value + "\n";

@@ -12,9 +12,11 @@ namespace CrashReport {
 
 inline constexpr std::string_view kFileName = "crash-report.txt";
 inline constexpr int kRememberedLines = 40;
+inline constexpr size_t kKeptReports = 10;
 
 // Installs the handlers for the process; `attributes` and `clientName` head every report. Returns the
-// previous run's report after moving it to "crash-report-<n>.txt", or an empty path when there was none.
+// previous run's report after moving it to "crash-report-<n>.txt" (n one past the newest kept; only the
+// newest kKeptReports are kept), or an empty path when there was none.
 std::filesystem::path Install(const std::filesystem::path& folder, const std::map<std::string, std::string>& attributes,
                               std::string_view clientName);
 // Keeps a log line for the next report (the log calls it for every line).

@@ -205,8 +205,24 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string f
         }
         const auto& a = command.args;
         switch (syntax.kind) {
+            case Kind::Tap:
+            case Kind::Press:
+            case Kind::Move:
+            case Kind::Release:
+            case Kind::Drag:
+                // A point is pressed as written, on the screen or off it (a screen of another shape shows a
+                // margin around the canvas), but never more than a canvas beyond its edge.
+                for (const std::string& target : a) {
+                    const auto p = Point(target);
+                    const Vec2 most{kCanvasSize.x * 1.5f, kCanvasSize.y * 1.5f};
+                    if (p && (std::abs(p->x) > most.x || std::abs(p->y) > most.y))
+                        return fail("the point " + target + " is far off the canvas (x from " + Coordinate(-most.x) + " to " +
+                                    Coordinate(most.x) + ", y from " + Coordinate(-most.y) + " to " + Coordinate(most.y) + ")");
+                }
+                break;
             case Kind::Wait:
-                if (!Number(a[0]) || *Number(a[0]) < 0) return fail("wait takes a number of seconds, not \"" + a[0] + "\"");
+                if (!Number(a[0]) || *Number(a[0]) < 0 || *Number(a[0]) > Time::longestWait)
+                    return fail("wait takes a number of seconds from 0 to " + Coordinate(Time::longestWait) + ", not \"" + a[0] + "\"");
                 break;
             case Kind::Frames:
                 if (!Number(a[0]) || *Number(a[0]) < 0 || *Number(a[0]) > static_cast<float>(kMostFrames) ||
@@ -214,7 +230,7 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string f
                     return fail("frames takes a whole number, not \"" + a[0] + "\"");
                 break;
             case Kind::WaitScene:
-                if (a.size() == 2 && (!Number(a[1]) || *Number(a[1]) <= 0))
+                if (a.size() == 2 && (!Number(a[1]) || *Number(a[1]) <= 0 || *Number(a[1]) > Time::longestWait))
                     return fail("wait-scene takes a timeout in seconds, not \"" + a[1] + "\"");
                 break;
             case Kind::ExpectActive:
@@ -263,7 +279,7 @@ std::string PlayScript::DumpTree(const Engine& engine) {
     nlohmann::json roots = nlohmann::json::array();
     for (const GameObject* root : engine.roots()) roots.push_back(DumpObject(*root));
     j["objects"] = roots;
-    return j.dump(1);
+    return j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);  // authored texts may hold bad UTF-8
 }
 
 PlayScript::Status PlayScript::Fail(const ScriptCommand& command, const std::string& message) {

@@ -1,6 +1,9 @@
 // Reading the game's options.
 #include "shell/GameOptions.hpp"
 
+#include <filesystem>
+#include <system_error>
+
 GameCommandLine GameCommandLineFor(GameOptions& options) {
     GameCommandLine line;
     line.help =
@@ -17,7 +20,9 @@ GameCommandLine GameCommandLineFor(GameOptions& options) {
         } else if (a == "--offline") {
             options.offline = true;
         } else if (a == "--level-file") {
+            std::error_code ec;
             if (!hasValue) error = "--level-file needs a file";
+            else if (!std::filesystem::is_regular_file(args[i + 1], ec)) error = "--level-file: " + args[i + 1] + " is not a file";
             else options.levelFile = args[++i];
         } else if (a == "--edit") {
             options.edit = true;

@@ -3,85 +3,30 @@
 // ending's writes leaves the store whole.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "e2e/ProgramRun.hpp"
 #include "e2e/RunScript.hpp"
-#include "platform/DataFolder.hpp"
-#include "platform/Log.hpp"
 #include "platform/SettingsStore.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class LastingWritesTest : public ::testing::Test {
+class LastingWritesTest : public ProgramRun {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "slip-away-lasting-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        data_ = dir_ / "data";
-        fs::create_directories(data_);
-        Log::SetQuiet(true);
-    }
-    void TearDown() override {
-        Log::SetQuiet(false);
-        fs::remove_all(dir_);
-    }
-
     void Seed(const std::vector<std::pair<std::string, int>>& values) {
         auto store = SettingsStore::Open(data_ / "prefs.sqlite3");
         for (const auto& [key, value] : values) store->SetInt(key, value);
         store->Save();
     }
 
-    fs::path Script(const std::string& name, const std::string& text) {
-        const fs::path file = dir_ / name;
-        std::ofstream(file) << text;
-        return file;
-    }
-
-    // The game's command line on the test's data folder, its error output kept in err.txt.
     std::vector<std::string> Command(const std::string& scene, const fs::path& play) const {
-        return {std::string(GAME_BINARY_DIR) + "/game", "--headless", "--lang", "en", "--data-dir", data_.string(),
-                "--scene", scene, "--play", play.string()};
+        return Game({"--scene", scene, "--play", play.string()});
     }
-
-    pid_t Start(const std::vector<std::string>& command) const {
-        const fs::path err = dir_ / "err.txt";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (!::freopen(err.c_str(), "a", stderr) || !::freopen("/dev/null", "w", stdout)) ::_exit(127);
-            std::vector<char*> argv;
-            for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        return child;
-    }
-
-    // The exit status, or 128 + the signal that ended it.
-    static int Wait(pid_t child) {
-        int status = 0;
-        if (::waitpid(child, &status, 0) != child) return -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-
-    int Run(const std::vector<std::string>& command) const { return Wait(Start(command)); }
-
-    std::string Errors() const { return ReadFile(dir_ / "err.txt").value_or(""); }
-
-    fs::path dir_;
-    fs::path data_;
 };
 
 // Each screen stores its keys and the player quits; the next start reads them back.
@@ -117,7 +62,7 @@ TEST_F(LastingWritesTest, WhatAScreenStoresIsThereAtTheNextStart) {
 // first one's temporary save file stays); once the first has ended, even by kill -9, the next starts.
 TEST_F(LastingWritesTest, ASecondGameOnTheSameFolderRefusesToRun) {
     Seed({{"CLEAR", 17}});
-    const pid_t first = Start(Command("Sample", Script("long.play", "wait 100000\n")));
+    const pid_t first = Start(Command("Sample", Script("long.play", "wait 80000\n")));
     for (int i = 0; i < 1000 && !fs::exists(data_ / "lock"); ++i) ::usleep(10'000);
     ::usleep(50'000);  // past its claim
     const fs::path inFlight = data_ / ".SaveData.tmp-Ab12Cd";

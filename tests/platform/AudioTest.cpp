@@ -1,7 +1,11 @@
 // The music and effect players as the trace sees them, silent and on a real (dummy-driver) device.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -12,7 +16,10 @@
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
+#include "platform/Resources.hpp"
+#include "platform/RunState.hpp"
 #include "platform/Trace.hpp"
+#include "platform/WavHeader.hpp"
 #include "TraceLines.hpp"
 
 namespace {
@@ -166,6 +173,71 @@ INSTANTIATE_TEST_SUITE_P(Devices, AudioTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "DummyDevice" : "Silent"; });
 
 // A driver that does not exist: the run goes on silent with one error, the players still tracked.
+// A RIFF WAVE header: PCM with these channels, rate, block size and bits, and a little sound after it.
+std::string Wav(uint16_t channels, uint32_t rate, uint16_t blockAlign, uint16_t bits) {
+    std::string bytes = "RIFF";
+    auto put = [&](uint32_t value, int width) {
+        for (int i = 0; i < width; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    put(36 + 64, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(channels, 2);
+    put(rate, 4);
+    put(rate * blockAlign, 4);
+    put(blockAlign, 2);
+    put(bits, 2);
+    bytes += "data";
+    put(64, 4);
+    return bytes + std::string(64, '\0');
+}
+
+// A file whose header the sound library would divide by is refused with the reason, and nothing plays.
+TEST(AudioFileTest, AWaveFileWithAnImpossibleHeaderIsRefused) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* problem;  // empty: it plays
+    } cases[] = {
+        {"no channels", Wav(0, 22050, 2, 16), "its header gives 0 channels"},
+        {"no sample rate", Wav(1, 0, 2, 16), "its header gives a sample rate of 0"},
+        {"no block size", Wav(2, 22050, 0, 16), "its header gives a block size of 0"},
+        {"no bits", Wav(1, 22050, 2, 0), "its header gives 0 bits a sample"},
+        {"format chunk cut short", Wav(1, 22050, 2, 16).substr(0, 24), "its format chunk is cut short"},
+        {"a sound", Wav(1, 22050, 2, 16), ""},
+    };
+    RunState run;
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("wav-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "wavcheck");
+    run.resources().AddRootFront(root);
+    Log::SetQuiet(true);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio& audio = Audio::Get();
+    audio.Open(false);
+    const bool device = audio.WaitForDevice();
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string clip = "wavcheck/case" + std::to_string(++index);
+        std::ofstream(root / (clip + ".wav"), std::ios::binary) << c.bytes;
+        EXPECT_EQ(WavFileProblem(root / (clip + ".wav")), c.problem);
+        if (!device) continue;
+        Trace::StartRecording();
+        audio.PlayEffect(clip);
+        audio.PlayMusic(clip);
+        bool refused = false;
+        for (const auto& line : TraceLines("log"))
+            refused = refused || line["text"].get<std::string>().find(c.problem) != std::string::npos;
+        EXPECT_EQ(refused, *c.problem != '\0');
+        Trace::StopRecording();
+    }
+    audio.Close();
+    unsetenv("SDL_AUDIODRIVER");
+    Log::SetQuiet(false);
+    std::filesystem::remove_all(root);
+}
+
 TEST(AudioDeviceTest, ADeviceThatCannotOpenLeavesTheRunSilent) {
     Log::SetQuiet(true);
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);

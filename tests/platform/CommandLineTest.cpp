@@ -19,8 +19,9 @@ std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::strin
 TEST(CommandLineTest, EveryOptionOfTheSynopsisIsRead) {
     std::string error;
     GameOptions game;
-    const auto o = Parse({"--headless", "--lang", "zh-Hant", "--data-dir", "/d", "--resources", "/r1", "--resources",
-                                     "/r2", "--scene", "Sample", "--level-file", "l.json", "--play", "p.play", "--trace",
+    const std::string r1 = GAME_SOURCE_DIR "/assets", r2 = GAME_SOURCE_DIR "/tests", level = GAME_SOURCE_DIR "/CMakeLists.txt";
+    const auto o = Parse({"--headless", "--lang", "zh-Hant", "--data-dir", "/d", "--resources", r1, "--resources",
+                                     r2, "--scene", "Sample", "--level-file", level, "--play", "p.play", "--trace",
                                      "t.jsonl", "--screenshot", "s.png", "--frames", "700", "--dev", "--offline", "--ads",
                                      "flaky", "--safe-area", "44,34.5", "--window", "600x900", "--verbose", "--timings"},
                      &error, game);
@@ -28,9 +29,9 @@ TEST(CommandLineTest, EveryOptionOfTheSynopsisIsRead) {
     EXPECT_TRUE(o->headless && game.dev && game.offline && o->verbose && o->timings);
     EXPECT_EQ(o->lang, "zh-Hant");
     EXPECT_EQ(o->dataDir, "/d");
-    EXPECT_EQ(o->resources, (std::vector<std::filesystem::path>{"/r1", "/r2"}));
+    EXPECT_EQ(o->resources, (std::vector<std::filesystem::path>{r1, r2}));
     EXPECT_EQ(o->scene, "Sample");
-    EXPECT_EQ(game.levelFile, "l.json");
+    EXPECT_EQ(game.levelFile, level);
     EXPECT_EQ(o->play, "p.play");
     EXPECT_EQ(o->trace, "t.jsonl");
     EXPECT_EQ(o->screenshot, "s.png");
@@ -49,12 +50,20 @@ TEST(CommandLineTest, MistakesSayWhatIsWrong) {
         const char* error;
     } cases[] = {
         {{"--frames", "5", "--seconds", "1"}, "give --frames or --seconds, not both"},
-        {{"--seconds", "inf"}, "--seconds needs a number of seconds"},
-        {{"--seconds", "nan"}, "--seconds needs a number of seconds"},
-        {{"--seconds", "-1"}, "--seconds needs a number of seconds"},
+        {{"--seconds", "inf"}, "--seconds needs a number of seconds from 0 to 86400"},
+        {{"--seconds", "nan"}, "--seconds needs a number of seconds from 0 to 86400"},
+        {{"--seconds", "-1"}, "--seconds needs a number of seconds from 0 to 86400"},
+        {{"--seconds", "1e30"}, "--seconds needs a number of seconds from 0 to 86400"},
         {{"--frames", "1.5"}, "--frames needs a whole number of frames"},
-        {{"--safe-area", "nan,0"}, "--safe-area takes TOP,BOTTOM in canvas units"},
-        {{"--safe-area", "44"}, "--safe-area takes TOP,BOTTOM in canvas units"},
+        {{"--safe-area", "nan,0"}, "--safe-area takes TOP,BOTTOM in canvas units, each 0 or more and together at most 640"},
+        {{"--safe-area", "44"}, "--safe-area takes TOP,BOTTOM in canvas units, each 0 or more and together at most 640"},
+        {{"--safe-area", "1e30,0"}, "--safe-area takes TOP,BOTTOM in canvas units, each 0 or more and together at most 640"},
+        {{"--safe-area", "400,400"}, "--safe-area takes TOP,BOTTOM in canvas units, each 0 or more and together at most 640"},
+        {{"--safe-area", "-10,0"}, "--safe-area takes TOP,BOTTOM in canvas units, each 0 or more and together at most 640"},
+        {{"--resources", "/no/such/folder"}, "--resources: /no/such/folder is not a folder"},
+        {{"--resources", GAME_SOURCE_DIR "/README.md"}, "--resources: " GAME_SOURCE_DIR "/README.md is not a folder"},
+        {{"--level-file", "/no/such/level.json"}, "--level-file: /no/such/level.json is not a file"},
+        {{"--level-file", GAME_SOURCE_DIR "/assets"}, "--level-file: " GAME_SOURCE_DIR "/assets is not a file"},
         {{"--window", "450"}, "--window takes WIDTHxHEIGHT, for example 450x800"},
         {{"--ads", "sometimes"}, "--ads takes fill, nofill or flaky"},
         {{"--scene"}, "--scene needs a scene name"},

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/Log.hpp"
 
@@ -31,14 +32,16 @@ struct CrashCase {
     const char* signalLine;
 };
 
-class CrashReportTest : public ::testing::TestWithParam<CrashCase> {
+class CrashReportFolderTest : public ::testing::Test {
 protected:
-    CrashReportTest() : folder(fs::temp_directory_path() / ("crash-" + std::to_string(::getpid()))) {
+    CrashReportFolderTest() : folder(fs::temp_directory_path() / ("crash-" + std::to_string(::getpid()))) {
         fs::create_directories(folder);
     }
-    ~CrashReportTest() override { fs::remove_all(folder); }
+    ~CrashReportFolderTest() override { fs::remove_all(folder); }
     fs::path folder;
 };
+
+class CrashReportTest : public CrashReportFolderTest, public ::testing::WithParamInterface<CrashCase> {};
 
 TEST_P(CrashReportTest, FatalSignalLeavesAReportThatTheNextStartNames) {
     const CrashCase& c = GetParam();
@@ -69,6 +72,54 @@ TEST_P(CrashReportTest, FatalSignalLeavesAReportThatTheNextStartNames) {
         ::testing::ExitedWithCode(0), "");
     EXPECT_FALSE(fs::exists(folder / CrashReport::kFileName));
     EXPECT_EQ(ReadAll(folder / "crash-report-1.txt"), report);
+}
+
+// Reports are numbered on past the newest one kept, so none is overwritten, and only the newest few stay.
+TEST_F(CrashReportFolderTest, TheNextStartKeepsTheNewestReportsAndNumbersOn) {
+    const struct {
+        const char* name;
+        std::vector<int> before;
+        int moved;
+        std::vector<int> after;
+    } cases[] = {
+        {"the first report", {}, 1, {1}},
+        {"a gap in the numbers", {2, 5}, 6, {2, 5, 6}},
+        {"more than are kept", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 12, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"the highest number of the old scheme", {9999}, 10000, {9999, 10000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const auto report = [&](int n) { return folder / ("crash-report-" + std::to_string(n) + ".txt"); };
+        for (const int n : c.before) std::ofstream(report(n)) << "report " << n;
+        std::ofstream(folder / CrashReport::kFileName) << "the last crash";
+        std::ofstream(folder / "crash-report-notes.txt") << "not a report";
+        EXPECT_EXIT(std::exit(CrashReport::Install(folder, {}, "StartupScript") == report(c.moved) ? 0 : 1),
+                    ::testing::ExitedWithCode(0), "");
+        std::vector<int> numbers;
+        for (int n = 1; n <= 10001; ++n)
+            if (fs::exists(report(n))) numbers.push_back(n);
+        EXPECT_EQ(numbers, c.after);
+        EXPECT_EQ(ReadAll(report(c.moved)), "the last crash");
+        EXPECT_TRUE(fs::exists(folder / "crash-report-notes.txt"));
+    }
+}
+
+// A link in the report's place, even one leading nowhere, is never written through.
+TEST_F(CrashReportFolderTest, ACrashNeverWritesThroughALinkNamedAsTheReport) {
+    const fs::path outside = folder.string() + "-outside";
+    fs::create_directories(outside);
+    fs::create_symlink(outside / "written-here.txt", folder / CrashReport::kFileName);
+    EXPECT_EXIT(
+        {
+            CrashReport::Install(folder, {}, "StartupScript");
+            std::raise(SIGSEGV);
+        },
+        ::testing::KilledBySignal(SIGSEGV), "");
+    EXPECT_FALSE(fs::exists(outside / "written-here.txt"));
+    EXPECT_TRUE(fs::is_symlink(folder / CrashReport::kFileName));
+    fs::remove_all(outside);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, CrashReportTest,

@@ -2,6 +2,7 @@
 #include "platform/standalone/AtomicFile.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,6 +48,12 @@ bool IsAtomicWriteLeftover(const std::string& name) {
 
 bool ReplaceFileAtomically(const fs::path& file, std::string_view bytes, std::string* error, bool stopBeforeRename) {
     const std::string failurePrefix = "cannot write " + file.string() + ": ";
+    // A pipe, a device or a folder under that name is someone else's: the rename would replace it.
+    struct stat existing {};
+    if (::lstat(file.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) {
+        if (error) *error = failurePrefix + "it exists and is not a regular file; it is left as it is";
+        return false;
+    }
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     // A hidden name beside the target: the rename stays within one file system.
     std::string tempName = file.filename().string();
