@@ -14,8 +14,14 @@
 
 Picture::Picture(StageScript* script, std::string name) : name_(std::move(name)) { script->pictures_.push_back(this); }
 
+namespace {
+constexpr std::string_view kStandIn = "otsuStand";
+constexpr std::string_view kWorkerPrefix = "otsu";  // the worker's pictures in every Work 1 scene
+}  // namespace
+
 void StageScript::Awake() {
     Engine& engine = gameObject().engine();
+    standIn_ = engine.FindByName(kStandIn, true);
     for (Picture* picture : pictures_) {
         picture->object_ = engine.FindByName(picture->name_, true);
         if (!picture->object_)
@@ -92,7 +98,9 @@ void StageScript::Lock() {
 }
 
 void StageScript::Show(GameObject* picture) {
-    if (picture && !picture->destroyed()) picture->SetActive(true);
+    if (!picture || picture->destroyed()) return;
+    picture->SetActive(true);
+    if (standIn_ && picture != standIn_ && picture->name().starts_with(kWorkerPrefix)) Hide(standIn_);
 }
 
 void StageScript::Hide(GameObject* picture) {

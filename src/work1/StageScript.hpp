@@ -38,7 +38,10 @@
 //   Block() / Unblock()      show / hide "Prefabs/BlockPanel", the full-screen input blocker
 //   Lock()                   the scroll buttons go for the rest of the visit (UIManager.BtnsFalse)
 //   Show(x) / Hide(x)        switch a picture on or off; Remove(x) destroys it for the rest of the visit
-//                            (the picture reads null after)
+//                            (the picture reads null after). A stage whose own pictures of the worker
+//                            ("otsu…") come on only in its scenes keeps him standing in view as
+//                            "otsuStand" (a scene object of its own, no picture of the script); showing
+//                            any other "otsu…" picture takes the stand-in off, so he is never drawn twice
 //   Swap(x, y)               one alternative picture gives way to another: hide x, then show y
 //   OpenLocker(x) / CloseLocker(x)  a locker door (or any door picture) off / on, with the effect "locker"
 //   Place(x, {x, y})         set its local position (z 0); Move(x, {dx, dy}) adds to it
@@ -169,12 +172,12 @@ protected:
     void Block();
     void Unblock();
     void Lock();
-    static void Show(GameObject* picture);
+    void Show(GameObject* picture);
     static void Hide(GameObject* picture);
-    static void Swap(GameObject* from, GameObject* to);
+    void Swap(GameObject* from, GameObject* to);
     void Remove(GameObject* picture);
     static void OpenLocker(GameObject* door);
-    static void CloseLocker(GameObject* door);
+    void CloseLocker(GameObject* door);
     static void Place(GameObject* picture, Vec2 position);
     static void Move(GameObject* picture, Vec2 offset);
     static void Turn(GameObject* picture, float degrees);
@@ -201,6 +204,7 @@ private:
 
     friend class Picture;
     std::vector<Picture*> pictures_;  // in declaration order
+    GameObject* standIn_ = nullptr;   // "otsuStand", when the stage has one
     std::vector<Mover*> movers_;
     std::vector<Drop> drops_;
 };

@@ -44,6 +44,17 @@ std::vector<std::string> ProgressionOf(const std::string& play) {
     return {"Start " + name};
 }
 
+// The worker's pictures on screen ("otsu…", the stand-in among them): one at most, or he shows twice.
+std::vector<std::string> WorkersShown(const std::vector<GameObject*>& objects) {
+    std::vector<std::string> shown;
+    for (const GameObject* object : objects) {
+        if (!object->activeInHierarchy()) continue;
+        if (object->name().starts_with("otsu")) shown.push_back(object->name());
+        for (std::string& name : WorkersShown(object->children())) shown.push_back(std::move(name));
+    }
+    return shown;
+}
+
 class Work1EndingTest : public Work1StageRun, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(Work1EndingTest, PlaysToItsEnding) {
@@ -53,6 +64,7 @@ TEST_P(Work1EndingTest, PlaysToItsEnding) {
     Start("Stage" + m[1].str());
     EXPECT_EQ(Play(play), "");
     EXPECT_EQ(Progression(), ProgressionOf(play)) << play << " sent other progression events";
+    EXPECT_LE(WorkersShown(engine.roots()).size(), 1u) << ::testing::PrintToString(WorkersShown(engine.roots()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, Work1EndingTest, ::testing::ValuesIn(EndingPlays()),
