@@ -1,6 +1,7 @@
 // Opening, changing, checking and saving a level in the editor.
 #include "editor/LevelDocument.hpp"
 
+#include <algorithm>
 #include <system_error>
 
 #include "editor/LevelTemplate.hpp"
@@ -29,9 +30,13 @@ LevelDocument LevelDocument::Open(const fs::path& file) {
         if (auto text = ReadFile(file, &problem)) {
             document.savedText_ = *text;
             auto level = LevelFile::Read(*text, file.string(), document.readFindings_);
+            // What could not be read would be lost by a save over it.
+            document.unreadable_ = !level || std::any_of(document.readFindings_.begin(), document.readFindings_.end(),
+                                                         [](const ContentFinding& f) { return f.IsError(); });
             document.level_ = level ? std::move(*level) : NewLevelTemplate();
         } else {
             document.readFindings_.push_back({ContentFinding::Severity::Error, file.string(), "", "the level file cannot be read: " + problem});
+            document.unreadable_ = true;
             document.level_ = NewLevelTemplate();
         }
     }
@@ -88,6 +93,18 @@ void LevelDocument::FlushRecovery() {
 }
 
 bool LevelDocument::Save(std::string* error) {
+    if (unreadable_) {
+        fs::path aside = file_;
+        aside += ".unreadable";
+        std::error_code copied;
+        if (fs::exists(file_, copied)) fs::copy_file(file_, aside, fs::copy_options::overwrite_existing, copied);
+        if (copied) {
+            if (error) *error = "cannot keep the unreadable " + file_.string() + " aside as " + aside.string() + ": " + copied.message();
+            FlushRecovery();
+            return false;
+        }
+        unreadable_ = false;
+    }
     const std::string text = WriteLevelText(level_, savedText_);
     if (!ReplaceFileAtomically(file_, text, error)) {
         FlushRecovery();
@@ -107,9 +124,12 @@ bool LevelDocument::Save(std::string* error) {
 
 bool LevelDocument::SaveAs(const fs::path& file, std::string* error) {
     const fs::path before = file_;
+    const bool unreadable = unreadable_;
     file_ = file;
+    unreadable_ = false;  // another file: the unreadable one stays as it is
     if (Save(error)) return true;
     file_ = before;
+    unreadable_ = unreadable;
     return false;
 }
 

@@ -40,7 +40,8 @@ public:
     const ContentFindings& findings() const { return findings_; }
 
     // Writes the level file atomically. On failure `error` says why, and the edits stay in memory and in
-    // the recovery file; on success the recovery file goes.
+    // the recovery file; on success the recovery file goes. A file that could not be read whole is first
+    // kept aside as "<file>.unreadable", so saving over it loses nothing.
     bool Save(std::string* error);
     // Saves to another file, which the document then belongs to.
     bool SaveAs(const std::filesystem::path& file, std::string* error);
@@ -65,6 +66,7 @@ private:
     std::filesystem::path file_;
     std::optional<std::filesystem::path> kitSource_;
     std::string savedText_;  // what the file holds (or held when read); numbers keep its forms
+    bool unreadable_ = false;  // the file could not be read whole (kept aside before saving over it)
     ContentFindings readFindings_;
     ContentFindings findings_;
     EditHistory history_;

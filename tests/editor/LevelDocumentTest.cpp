@@ -191,6 +191,12 @@ TEST(LevelDocument, AnUnreadableLevelOpensWithItsFindingsAndWritesNothing) {
         EXPECT_EQ(fs::last_write_time(scratch.file()), before);
         EXPECT_FALSE(fs::exists(document.recoveryFile()));
         EXPECT_FALSE(document.unsaved());
+        // Saving over it keeps what was there.
+        std::string error;
+        ASSERT_TRUE(document.Save(&error)) << error;
+        EXPECT_EQ(Bytes(scratch.file().string() + ".unreadable"), text);
+        ContentFindings findings;
+        EXPECT_TRUE(LevelFile::Load(scratch.file(), findings));
     }
 }
 
