@@ -112,6 +112,15 @@
     if (window.Module && Module.calledRun) Module._page_back();
   });
 
+  function commandLine() {
+    const args = [];
+    for (const [name, value] of new URLSearchParams(location.search)) {
+      args.push('--' + name);
+      if (value !== '') args.push(value);
+    }
+    return args;
+  }
+
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     fail('noWasm');
     return;
@@ -120,7 +129,8 @@
   window.gameFrames = 0;  // frames the game has run, for the browser tests
   window.Module = {
     canvas: canvas,
-    arguments: [],
+    // The address's query is the game's command line: "?scene=Stage2&lang=en" runs "--scene Stage2 --lang en".
+    arguments: commandLine(),
     // The data download reports "…(done/total)"; the bar shows it.
     setStatus(text) {
       const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');

@@ -1,6 +1,6 @@
 // What the page's script (web/page.js) and the browser tests call in the game: the phone's back gesture,
-// and where a named object is on the canvas and which scene shows, so that tests tap by name as play
-// scripts do, through real touches.
+// and where a named object is on the canvas, what it says and which scene shows, so that tests tap by
+// name as play scripts do, through real touches.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -8,6 +8,8 @@
 
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Graphic.hpp"
 #include "platform/PlayScript.hpp"
 #include "platform/Renderer.hpp"
 
@@ -42,6 +44,15 @@ EMSCRIPTEN_KEEPALIVE const char* page_point(const char* target) {
     const Vec2 pixel = CanvasView::Letterbox(static_cast<int>(screen.x), static_cast<int>(screen.y)).ToPixel(*point);
     answer = std::to_string(pixel.x) + "," + std::to_string(pixel.y);
     return answer.c_str();
+}
+
+// The text shown by the object of that name or path, active or not; "" when it has none.
+EMSCRIPTEN_KEEPALIVE const char* page_text(const char* target) {
+    Engine* engine = Engine::TryCurrent();
+    GameObject* object = engine ? engine->Find(target) : nullptr;
+    if (engine && !object) object = engine->FindByName(target, true);
+    const auto* text = object ? object->GetComponent<TextComponent>() : nullptr;
+    return text ? text->text.c_str() : "";
 }
 
 EMSCRIPTEN_KEEPALIVE const char* page_scene() {
