@@ -56,8 +56,8 @@ TEST(ContentCheck, GameDataListAndBundlesAreChecked) {
     EXPECT_NE(Texts(report.findings).find("2 bundles for English"), std::string::npos);
 }
 
-// Stage 16's scene with the picture "wool2" taken out, in a resource root searched first: the check names the
-// scene file, the script and the picture, and loading the scene logs the same three.
+// Stage 16's scene with the pictures "wool1" and "wool2" taken out, in a resource root searched first: the check
+// names the scene file, the script and each picture, and loading the scene logs the same three.
 TEST(ContentCheck, AStagePictureTheSceneLacksIsReported) {
     const RunState run;
     const TempDataFolder folder;
@@ -73,9 +73,12 @@ TEST(ContentCheck, AStagePictureTheSceneLacksIsReported) {
             auto& pictures = child["children"];
             const auto before = pictures.size();
             pictures.erase(std::remove_if(pictures.begin(), pictures.end(),
-                                          [](const nlohmann::json& p) { return p.value("name", "") == "wool2"; }),
+                                          [](const nlohmann::json& p) {
+                                              const std::string name = p.value("name", "");
+                                              return name == "wool1" || name == "wool2";
+                                          }),
                            pictures.end());
-            ASSERT_EQ(pictures.size(), before - 1);
+            ASSERT_EQ(pictures.size(), before - 2);
         }
     }
     std::ofstream(root / "scenes/Stage16.json") << scene.dump();
@@ -83,11 +86,13 @@ TEST(ContentCheck, AStagePictureTheSceneLacksIsReported) {
 
     Log::SetQuiet(true);
     const ContentReport report = ContentCheck::CheckScene("Stage16");
-    ASSERT_EQ(report.errorCount(), 1) << Texts(report.findings);
-    const ContentFinding& finding = report.findings.front();
-    EXPECT_EQ(finding.file, "scenes/Stage16.json");
-    EXPECT_EQ(finding.path, "Canvas/StageManager.Stage16Manager");
-    EXPECT_NE(finding.message.find("\"wool2\""), std::string::npos) << finding.message;
+    ASSERT_EQ(report.errorCount(), 2) << Texts(report.findings);
+    for (size_t i = 0; i < 2; ++i) {
+        const ContentFinding& finding = report.findings[i];
+        EXPECT_EQ(finding.file, "scenes/Stage16.json");
+        EXPECT_EQ(finding.path, "Canvas/StageManager.Stage16Manager");
+        EXPECT_NE(finding.message.find(i == 0 ? "\"wool1\"" : "\"wool2\""), std::string::npos) << finding.message;
+    }
 
     Trace::StartRecording();
     Engine engine;
