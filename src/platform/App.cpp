@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <random>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -61,6 +62,7 @@ void ApplyOptions(RunState& run, const AppOptions& o) {
     if (!o.lang.empty()) run.device.languageOverride = o.lang;
     if (o.safeArea) run.device.safeArea = *o.safeArea;
     run.device.browserEnabled = !o.headless;
+    run.seed = o.seed ? *o.seed : o.headless ? RunState::kFixedSeed : std::random_device{}();
     if (!o.dataDir.empty()) DataFolder::SetPath(o.dataDir);
     for (auto it = o.resources.rbegin(); it != o.resources.rend(); ++it) run.resources().AddRootFront(*it);
 }

@@ -40,7 +40,8 @@ std::string CommandLineHelp(const GameCommandLine& game) {
            "  --safe-area TOP,BOTTOM  canvas units hidden by a notch at the top and bottom\n"
            "  --window WxH            window size (default 450x800)\n"
            "  --verbose               every log line on the terminal (by default errors only)\n"
-           "  --timings               print BENCH_FIRST_FRAME <ms> at the first frame, BENCH_FPS <fps> at exit\n" +
+           "  --timings               print BENCH_FIRST_FRAME <ms> at the first frame, BENCH_FPS <fps> at exit\n"
+           "  --seed N                where the run's random numbers start (headless default: always the same)\n" +
            game.help + "  --help                  this text\n";
 }
 
@@ -80,6 +81,10 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         } else if (a == "--seconds") {
             if (!value(v) || !ToFloat(v, o.seconds) || o.seconds < 0 || o.seconds > Time::longestWait)
                 return fail("--seconds needs a number of seconds from 0 to " + std::to_string(static_cast<int>(Time::longestWait)));
+        } else if (a == "--seed") {
+            int seed = 0;
+            if (!value(v) || !ToInt(v, seed) || seed < 0) return fail("--seed needs a whole number from 0");
+            o.seed = static_cast<uint32_t>(seed);
         } else if (a == "--safe-area") {
             SafeArea area;
             // Notches hide a strip at each end; at least half the canvas stays in view.

@@ -25,6 +25,7 @@ struct AppOptions {
     bool verbose = false;
     bool timings = false;
     bool help = false;
+    std::optional<uint32_t> seed;  // --seed: where the run's random numbers start
 };
 
 // The game's part of the command line: every argument the engine does not know goes to it.

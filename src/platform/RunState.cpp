@@ -36,6 +36,11 @@ Audio& RunState::audio() {
     return *audio_;
 }
 
+std::mt19937& RunState::random() {
+    if (!random_) random_.emplace(seed);
+    return *random_;
+}
+
 SettingsStore& RunState::fallbackSettings() {
     if (!fallbackSettings_) fallbackSettings_ = SettingsStore::OpenInMemory();
     return *fallbackSettings_;

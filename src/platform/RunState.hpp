@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -53,6 +54,13 @@ public:
 
     Clock clock;
     DeviceFacts device;
+    // Where the run's random numbers start (the reminders' texts, the A/B sample, the simulated network's
+    // flaky fill): a run with the same seed draws the same. Headless runs keep kFixedSeed unless `--seed`
+    // gives another; a run in a window starts from the device's entropy.
+    static constexpr uint32_t kFixedSeed = 20240501;
+    uint32_t seed = kFixedSeed;
+    // The run's generator, seeded from `seed` at its first use.
+    std::mt19937& random();
     SettingsStore* settings = nullptr;  // the store the run loop opened; null: an in-memory one of the run's
     std::vector<Engine*> engines;       // live engines in creation order (the last is the current one)
 
@@ -74,5 +82,6 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<SettingsStore> fallbackSettings_;
+    std::optional<std::mt19937> random_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
 };

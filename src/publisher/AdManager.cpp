@@ -10,6 +10,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/SettingsStore.hpp"
 #include "platform/Time.hpp"
+#include "platform/RunState.hpp"
 #include "publisher/AnalyticsManager.hpp"
 #include "publisher/DesignService.hpp"
 #include "publisher/SDKManager.hpp"
@@ -60,9 +61,8 @@ void AdManager::OnSDKInitialized() {
 void AdManager::SetGDPR() { SDKManager::GetInstance().ConnectAttribution(); }
 
 void AdManager::SetAB() {
-    std::random_device device;
     std::uniform_int_distribution<int> sample(0, 3);
-    SettingsStore::Current().SetInt(KeySample, sample(device));
+    SettingsStore::Current().SetInt(KeySample, sample(RunState::Current().random()));
     SettingsStore::Current().Save();
 }
 

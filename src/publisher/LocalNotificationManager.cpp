@@ -9,6 +9,7 @@
 #include "platform/Device.hpp"
 #include "platform/LocalNotifications.hpp"
 #include "platform/Log.hpp"
+#include "platform/RunState.hpp"
 #include "publisher/SDKManager.hpp"
 #include "publisher/StaticOtherConfig.hpp"
 
@@ -108,9 +109,8 @@ void LocalNotificationManager::LocalAddCommonLocalNotifications() {
 std::string LocalNotificationManager::getRandomString(int _indexFlg) {
     if (_indexFlg < 0 || _indexFlg >= static_cast<int>(kPools.size())) return "";
     const std::vector<std::string_view> pieces = Split(kPools[static_cast<size_t>(_indexFlg)][LanguageColumn()], "|||");
-    static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<size_t> pick(0, pieces.size() - 1);
-    return std::string(pieces[pick(random)]);
+    return std::string(pieces[pick(RunState::Current().random())]);
 }
 
 void LocalNotificationManager::AddLocalNotification(std::string_view _pushInfo, VashelUtils::Clock::time_point _time) {

@@ -2,6 +2,7 @@
 #include "publisher/PublisherSetup.hpp"
 
 #include "platform/ComponentTypes.hpp"
+#include "platform/RunState.hpp"
 #include "publisher/AdOverlay.hpp"
 #include "publisher/AnalyticsManager.hpp"
 #include "publisher/GDPR.hpp"
@@ -52,5 +53,6 @@ void StartPublisherPlatform(std::string_view ads, bool headless, bool startsPast
     network.fill = SimulatedAdNetwork::FillFromName(ads).value_or(SimulatedAdNetwork::Fill::Fill);
     network.autoClose = headless;
     network.enterAtStart = startsPastTitle;
+    network.seed = RunState::Current().seed;
     SimulatedAdNetwork::Install(network);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Component.hpp"
+#include "platform/RunState.hpp"
 #include "publisher/AdOverlay.hpp"
 #include "publisher/NorvikNativeSdk.hpp"
 
@@ -28,7 +29,7 @@ public:
         Fill fill = Fill::Fill;
         bool autoClose = false;     // no window: overlays close by themselves
         bool enterAtStart = false;  // the run starts past the title: enter the game at install
-        uint32_t seed = 20240501;
+        uint32_t seed = RunState::kFixedSeed;  // the run's seed, for the flaky fill
     };
 
     static constexpr float kLoadSeconds = 0.5f;

@@ -23,7 +23,7 @@ TEST(CommandLineTest, EveryOptionOfTheSynopsisIsRead) {
     const auto o = Parse({"--headless", "--lang", "zh-Hant", "--data-dir", "/d", "--resources", r1, "--resources",
                                      r2, "--scene", "Sample", "--level-file", level, "--play", "p.play", "--trace",
                                      "t.jsonl", "--screenshot", "s.png", "--frames", "700", "--dev", "--offline", "--ads",
-                                     "flaky", "--safe-area", "44,34.5", "--window", "600x900", "--verbose", "--timings"},
+                                     "flaky", "--safe-area", "44,34.5", "--window", "600x900", "--verbose", "--timings", "--seed", "7"},
                      &error, game);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless && game.dev && game.offline && o->verbose && o->timings);
@@ -42,6 +42,7 @@ TEST(CommandLineTest, EveryOptionOfTheSynopsisIsRead) {
     EXPECT_EQ(o->safeArea->bottom, 34.5f);
     EXPECT_EQ(o->windowWidth, 600);
     EXPECT_EQ(o->windowHeight, 900);
+    EXPECT_EQ(o->seed, 7u);
 }
 
 TEST(CommandLineTest, MistakesSayWhatIsWrong) {
@@ -69,6 +70,8 @@ TEST(CommandLineTest, MistakesSayWhatIsWrong) {
         {{"--scene"}, "--scene needs a scene name"},
         {{"--level-file"}, "--level-file needs a file"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--seed", "-1"}, "--seed needs a whole number from 0"},
+        {{"--seed", "soon"}, "--seed needs a whole number from 0"},
         {{"--fast"}, "unknown option \"--fast\" (see --help)"},
     };
     for (const auto& c : cases) {
@@ -84,7 +87,7 @@ TEST(CommandLineTest, HelpListsTheEnginesAndTheGamesOptions) {
     const std::string help = CommandLineHelp(GameCommandLineFor(game));
     for (const char* option : {"--headless", "--lang", "--data-dir", "--resources", "--scene", "--level-file", "--play",
                                "--trace", "--screenshot", "--frames", "--seconds", "--dev", "--offline", "--ads",
-                               "--safe-area", "--window", "--help"})
+                               "--safe-area", "--window", "--seed", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

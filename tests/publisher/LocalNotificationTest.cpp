@@ -106,6 +106,20 @@ TEST_P(ReminderTexts, ComeFromThePoolOfTheDeviceLanguage) {
     EXPECT_EQ(LocalNotificationManager::getRandomString(-1), "");
 }
 
+// The texts come from the run's generator: two runs from the same seed draw the same ones.
+TEST_F(LocalNotificationTest, RunsFromTheSameSeedDrawTheSameTexts) {
+    auto draws = [](uint32_t seed) {
+        RunState again;
+        again.seed = seed;
+        Device::SetLanguageOverride("en");
+        std::string drawn;
+        for (int draw = 0; draw < 20; ++draw) drawn += LocalNotificationManager::getRandomString(2) + "\n";
+        return drawn;
+    };
+    EXPECT_EQ(draws(7), draws(7));
+    EXPECT_NE(draws(7), draws(8)) << "another seed, other texts (20 draws from a pool of several)";
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ReminderTexts,
                          ::testing::Values(PoolCase{"zh-Hans", "今天让大伙看看摸鱼的正确姿势！"},
                                            PoolCase{"zh", "今天让大伙看看摸鱼的正确姿势！"},
