@@ -154,6 +154,8 @@ struct Renderer::Impl {
     void Collect(const GameObject& object, const Affine2& parentWorld);
     // An opaque picture or rectangle, upright over the whole view: nothing drawn before it shows.
     bool HidesWhatIsBehind(const ImageComponent& image, const Affine2& world);
+    // Wholly outside the view (a page of cards beside the one shown, a stage's other view).
+    bool OutsideView(const ImageComponent& image, const Affine2& world) const;
     void Draw(const Drawable& drawable);
     void DrawImage(const ImageComponent& image, const Affine2& world);
     void DrawText(const TextComponent& text, const Affine2& world);
@@ -211,11 +213,29 @@ bool Renderer::Impl::HidesWhatIsBehind(const ImageComponent& image, const Affine
     return !image.sprite || (TextureOf(*image.sprite) && opaqueImages.count(image.sprite));
 }
 
+bool Renderer::Impl::OutsideView(const ImageComponent& image, const Affine2& world) const {
+    const RectTransform& t = image.gameObject().transform;
+    const Vec2 lo = t.RectMin(), hi = t.RectMax();
+    float left = 0, right = 0, top = 0, bottom = 0;
+    const Vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = view.ToPixel(world.Apply(corners[i]));
+        left = i == 0 ? p.x : std::min(left, p.x);
+        right = i == 0 ? p.x : std::max(right, p.x);
+        top = i == 0 ? p.y : std::min(top, p.y);
+        bottom = i == 0 ? p.y : std::max(bottom, p.y);
+    }
+    return right <= static_cast<float>(view.x) || left >= static_cast<float>(view.x + view.width) ||
+           bottom <= static_cast<float>(view.y) || top >= static_cast<float>(view.y + view.height);
+}
+
 void Renderer::Impl::Draw(const Drawable& d) {
-    if (const auto* image = dynamic_cast<const ImageComponent*>(d.graphic))
-        DrawImage(*image, d.world);
-    else if (const auto* text = dynamic_cast<const TextComponent*>(d.graphic))
+    // A picture outside the view is not even decoded until it comes into it.
+    if (const auto* image = dynamic_cast<const ImageComponent*>(d.graphic)) {
+        if (!OutsideView(*image, d.world)) DrawImage(*image, d.world);
+    } else if (const auto* text = dynamic_cast<const TextComponent*>(d.graphic)) {
         DrawText(*text, d.world);
+    }
 }
 
 void Renderer::Impl::Quad(const Affine2& world, Vec2 lo, Vec2 hi, SDL_Texture* texture, const Color& color, bool snap, bool opaque) {

@@ -32,7 +32,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // Draws the active objects, roots in order and children after their parent, clipped to the view. What
-    // an opaque picture or rectangle over the whole view hides is skipped (not even decoded).
+    // an opaque picture or rectangle over the whole view hides, and a picture wholly outside the view, are
+    // skipped (not even decoded).
     void Draw(const Engine& engine, const CanvasView& view);
 
     // Texts rasterised so far (an unchanged text is drawn from its cached texture).

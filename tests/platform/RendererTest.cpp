@@ -395,6 +395,16 @@ TEST_F(RendererTest, WhatAFullScreenOpaqueCoverHidesIsNeitherDecodedNorDrawn) {
     EXPECT_EQ(presenter->textRenderCount(), 1) << label->text;
 }
 
+TEST_F(RendererTest, APictureOutsideTheViewIsDecodedOnlyOnceItComesIn) {
+    GameObject* beside = Sprite("NextPage", {720, 0}, {1, 1}, 0);  // wholly right of the canvas
+    const Image* picture = beside->GetComponent<ImageComponent>()->sprite;
+    presenter->Present(engine);
+    EXPECT_EQ(picture->texture, nullptr);
+    beside->transform.localPosition.x = 400;  // its left edge just inside
+    presenter->Present(engine);
+    EXPECT_NE(picture->texture, nullptr);
+}
+
 TEST_F(RendererTest, SteadyFramesAllocateNothing) {
     GameObject* panel = Rect(engine, "Panel", {0, 0}, {700, 500}, {0.3f, 0.3f, 0.3f, 1});
     for (int i = 0; i < 40; ++i)
