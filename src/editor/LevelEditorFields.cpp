@@ -206,8 +206,11 @@ void LevelEditor::DrawStepFields() {
     const EventResourceContainer& current = Read(*this, step);
     const int kindValue = static_cast<int>(current._event);
     // The kind: a new kind starts from its default lists.
-    std::vector<std::string> kinds;
-    for (const StepKind& k : StepKinds()) kinds.push_back(std::string(k.label) + "  (" + std::string(k.name) + ")");
+    static const std::vector<std::string> kinds = [] {
+        std::vector<std::string> rows;
+        for (const StepKind& k : StepKinds()) rows.push_back(std::string(k.label) + "  (" + std::string(k.name) + ")");
+        return rows;
+    }();
     int chosen = kindValue;
     if (ChooseIndex("kind", chosen, kinds) && chosen != kindValue)
         Execute(SetValue<EventResourceContainer>("Change the step kind", step, EventResourceContainer(static_cast<MirvoEvent>(chosen))));
