@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/Log.hpp"
@@ -16,6 +17,8 @@
 
 namespace {
 constexpr int kFrameRate = 60;
+// The title and its animation stay up at least this long, however fast the start-up finishes.
+constexpr float kTitleSeconds = 2.0f;
 
 int Authentication() { return StaticOnlineParams::AuthenticationOnlineParams().IntValue(); }
 
@@ -36,6 +39,7 @@ void TitleManager::Register() {
 
 void TitleManager::Start() {
     Showing() = this;
+    shownAt_ = Time::time();
     // Vertical sync is the presenter's; the frame rate is the game's.
     Time::targetFrameRate() = kFrameRate;
     NorvikTools::InitSuccess();
@@ -44,6 +48,12 @@ void TitleManager::Start() {
 }
 
 void TitleManager::StageProgressionFix() {
+    if (std::exchange(routing_, true)) return;
+    StartSequence(RouteOnceSeen());
+}
+
+Sequence TitleManager::RouteOnceSeen() {
+    if (const float left = kTitleSeconds - static_cast<float>(Time::time() - shownAt_); left > 0) co_await Wait(left);
     VashelUtils::InitTenjinFirst();
     const MirvoEditor::RouteFacts facts = MirvoEditor::CurrentRouteFacts();
     MirvoEditor::FollowRoute(MirvoEditor::Work1TitleRoute(facts), facts);

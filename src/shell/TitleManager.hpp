@@ -6,6 +6,7 @@
 #include "platform/Component.hpp"
 #include "platform/Handle.hpp"
 #include "platform/RunState.hpp"
+#include "platform/Sequence.hpp"
 
 class TitleManager : public Component {
 public:
@@ -15,7 +16,8 @@ public:
 
     void Start() override;
 
-    // The attribution service's first initialisation, then the Work 1 title's route.
+    // The attribution service's first initialisation, then the Work 1 title's route, once the title has
+    // been up long enough to be seen; asked again, it routes once.
     void StageProgressionFix();
     // The continuation after the user agreement was accepted.
     void OnAgreeHander();
@@ -25,4 +27,10 @@ public:
         Handle<TitleManager> showing;
     };
     static Handle<TitleManager>& Showing() { return RunState::Current().Part<RunValues>().showing; }
+
+private:
+    Sequence RouteOnceSeen();
+
+    double shownAt_ = 0;
+    bool routing_ = false;
 };
