@@ -19,6 +19,8 @@ public:
     // The attribution service's first initialisation, then the Work 1 title's route, once the title has
     // been up long enough to be seen; asked again, it routes once.
     void StageProgressionFix();
+    // Whether the route has been asked for (it may still be waiting for the title to have been seen).
+    bool routing() const { return routing_; }
     // The continuation after the user agreement was accepted.
     void OnAgreeHander();
 

@@ -312,11 +312,14 @@ TEST_F(ShellRun, AgreementContinuationRoutesNowOrAfterAuthentication) {
         auto* title = local.FindByName("TitleController")->GetComponent<TitleManager>();
         title->OnAgreeHander();
         const bool authenticated = std::string(authentication) == "1";
-        EXPECT_EQ(local.sceneLoadPending(), !authenticated);
+        EXPECT_EQ(title->routing(), !authenticated);
         if (authenticated) {
             NorvikiOSAdManager::antiSuccessHandle();
-            EXPECT_TRUE(local.sceneLoadPending());
+            EXPECT_TRUE(title->routing());
         }
+        // The route itself waits until the title has been up for its two seconds.
+        for (int frame = 0; frame < 130 && local.activeSceneName() == "Title"; ++frame) local.Frame(1 / 60.f);
+        EXPECT_NE(local.activeSceneName(), "Title");
         EXPECT_EQ(LevelManager::LevelNumber(), 1);
         bool logged = false;
         for (const auto& line : TraceLines("log")) logged |= line["text"] == std::string("Authentication: ") + authentication;
