@@ -168,6 +168,10 @@ void LevelManager::Update() {
         _itemClamper.Update(_items);
 }
 
+void LevelManager::OnDestroy() {
+    if (_isPlayingEvent) SetFlowLock(false);
+}
+
 void LevelManager::SetFlowLock(bool locked) {
     _isPlayingEvent = locked;
     Trace::Emit("flow", {{"locked", locked}});

@@ -114,6 +114,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // A level left while a flow or a scroll runs ends with the flow lock given back.
+    void OnDestroy() override;
     void Fields(FieldVisitor& f) override;
 
 private:

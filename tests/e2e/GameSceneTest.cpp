@@ -190,6 +190,19 @@ TEST_F(GameSceneTest, TheBackKeyClosesTheTopWindowThenLeavesTheLevel) {
     EXPECT_EQ(Play("level_back_key.play"), "");
 }
 
+// Left through its menu while a flow runs, the level ends with its flow lock given back: the trace's last
+// flow line says unlocked, and the next level starts free.
+TEST_F(GameSceneTest, LeavingWhileAFlowRunsGivesTheFlowLockBack) {
+    Start("w2_lunch");
+    ASSERT_EQ(RunScript(engine, "wait 1.2\ntap Button_R\nwait 0.5\ntap ExitDoor\nwait 0.2\ntap Button_Menu\nwait-scene Select\n",
+                        "leave.play", 3600),
+              "");
+    const auto flows = TraceLines("flow");
+    ASSERT_GE(flows.size(), 2u);
+    EXPECT_TRUE(flows[flows.size() - 2]["locked"].get<bool>()) << "the flow ran when the level was left";
+    EXPECT_FALSE(flows.back()["locked"].get<bool>());
+}
+
 TEST_F(GameSceneTest, TheBackKeyLeavesAResultWindowWithoutACloseButtonAlone) {
     Start("w2_coffee");
     EXPECT_EQ(Play("level_back_key_fail_window.play"), "");

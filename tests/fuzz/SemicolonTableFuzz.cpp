@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::SetUp();
     const std::string_view text = fuzz::Text(data, size);
     std::string expected = WithoutLineEndReturns(text);
-    if (!expected.empty() && expected.back() != '\n') expected += '\n';  // the last line needs no line feed
+    // The last line needs no line feed; a last line of nothing but a carriage return is a line all the same.
+    if (!text.empty() && text.back() != '\n') expected += '\n';
     if (Written(ReadSemicolonTable(text)) != expected) std::abort();
     return 0;
 }
