@@ -25,6 +25,8 @@ namespace {
 constexpr size_t kLineBytes = 240;
 constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
+// These stay process-wide rather than in the run state: a signal handler may touch only memory that exists
+// at any moment of the process, needs no lock and no allocation, and outlives every run.
 struct Prepared {
     char path[4096] = {};
     char head[2048] = {};

@@ -10,6 +10,7 @@
 #include "platform/Log.hpp"
 #include "platform/Time.hpp"
 #include "platform/Trace.hpp"
+#include "platform/RunState.hpp"
 #include "publisher/VashelUtils.hpp"
 
 namespace {
@@ -38,10 +39,8 @@ struct Connection {
     ~Connection() { Close(); }
 };
 
-Connection& Journal() {
-    static Connection connection;
-    return connection;
-}
+// One connection a run, closed when the run ends.
+Connection& Journal() { return RunState::Current().Part<Connection>(); }
 
 void Fail(Connection& c, const std::string& problem) {
     Log::Error("analytics journal " + c.file.string() + ": " + problem + "; events go to the trace only");

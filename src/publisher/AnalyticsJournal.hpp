@@ -18,6 +18,6 @@ public:
     // progression event carries its status.
     static void Record(std::string_view service, std::string_view name, const AnalyticsParams& params = {},
                        std::string_view status = {});
-    // Closes the journal's connection (the data folder changed, or the run ends).
+    // Closes the run's connection to the journal (the data folder changed); the end of the run closes it too.
     static void Close();
 };

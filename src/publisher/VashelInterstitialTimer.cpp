@@ -5,6 +5,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/Time.hpp"
+#include "platform/RunState.hpp"
 #include "publisher/StaticOnlineParams.hpp"
 #include "publisher/StaticStringsStore.hpp"
 #include "publisher/VashelText.hpp"
@@ -16,10 +17,12 @@ using IVType = VashelSDKManager::IVType;
 
 double GameSeconds() { return Time::time(); }
 
-std::function<double()>& Clock() {
-    static std::function<double()> clock = GameSeconds;
-    return clock;
-}
+// The run's pacing clock: the game clock unless a test gives its own.
+struct PacingClock {
+    std::function<double()> now = GameSeconds;
+};
+
+std::function<double()>& Clock() { return RunState::Current().Part<PacingClock>().now; }
 
 // The parameters, stored keys and counter of one kind of interstitial.
 struct Pacing {

@@ -25,8 +25,8 @@ public:
     // Restarts the minimum interval from now.
     void StartTimer();
 
-    // The gate's clock: the game clock (seconds since start), or the fake a test sets; an empty
-    // clock puts the game clock back.
+    // The gate's clock: the game clock (seconds since start), or the fake a test sets for its run; an
+    // empty clock puts the game clock back.
     static double Now();
     static void SetClock(std::function<double()> clock);
 };

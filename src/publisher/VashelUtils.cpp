@@ -9,6 +9,7 @@
 #include "platform/Device.hpp"
 #include "platform/Log.hpp"
 #include "platform/SettingsStore.hpp"
+#include "platform/RunState.hpp"
 #include "publisher/PublisherSettings.hpp"
 #include "publisher/StaticStringsStore.hpp"
 #include "publisher/VashelAnalyticsManager.hpp"
@@ -16,10 +17,12 @@
 
 namespace {
 
-std::function<VashelUtils::Clock::time_point()>& TestClock() {
-    static std::function<VashelUtils::Clock::time_point()> clock;
-    return clock;
-}
+// The run's calendar clock a test gives instead of the system's; empty: the system's.
+struct CalendarClock {
+    std::function<VashelUtils::Clock::time_point()> now;
+};
+
+std::function<VashelUtils::Clock::time_point()>& TestClock() { return RunState::Current().Part<CalendarClock>().now; }
 
 constexpr double kNewUserMinutes = 24 * 60;
 // The clock counts nanoseconds in 64 bits, about 292 years either side of 1970; stored years stay well inside.

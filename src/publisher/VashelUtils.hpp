@@ -45,7 +45,7 @@ public:
     static void JoinQQGroup();
     static void OpenMoreGames();
 
-    // Local date-times: now (a fixed clock in tests), their stored text "YYYY-MM-DD hh:mm:ss", and the
+    // Local date-times: now (a fixed clock a test sets for its run), their stored text "YYYY-MM-DD hh:mm:ss", and the
     // day of the year 1…366.
     static Clock::time_point Now();
     static void SetClockForTests(std::function<Clock::time_point()> clock);

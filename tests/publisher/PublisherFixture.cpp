@@ -74,8 +74,6 @@ PublisherFixture::~PublisherFixture() {
     Trace::StopRecording();
     Log::SetQuiet(false);
     if (NorvikNativeSdk::Current() == &sdk) NorvikNativeSdk::SetCurrent(nullptr);
-    VashelInterstitialTimer::SetClock({});
-    VashelUtils::SetClockForTests({});
     AnalyticsJournal::Close();
     DataFolder::SetPath({});
     std::error_code ec;
