@@ -48,7 +48,9 @@ void RequestReview::Start() {
         for (TextComponent* text : {reviewSerifText, yesBtnText, noBtnText})
             if (text) text->font = font;
         if (reviewSerifText) reviewSerifText->fontSize = 45;
-        if (yesBtnText) yesBtnText->fontSize = 50;
+        // Both answers at one size, so the two buttons read as a pair.
+        for (TextComponent* answer : {yesBtnText, noBtnText})
+            if (answer) answer->fontSize = 40;
     }
     // The second stack's rectangle advertisement would sit over the panel.
     if (auto& sdk = SDKManagement::SDKManager::Instance()) sdk->ShowRectangle(false);
