@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,9 @@ struct EditCommand {
     std::string label;  // "Move Boss", shown beside undo and redo
     std::function<void(LevelData&)> apply;
     std::function<void(LevelData&)> revert;
+    // Set when the change is only where stage object n stands, so a view of the level can follow it
+    // without being built again.
+    std::optional<size_t> movesObject;
 };
 
 // A place in the record: a function from the level to one field or list. Indices are captured by
@@ -34,7 +38,8 @@ EditCommand SetValue(std::string label, Place<T> place, T value) {
                 *before = field;
                 field = value;
             },
-            [place, before](LevelData& level) { place(level) = *before; }};
+            [place, before](LevelData& level) { place(level) = *before; },
+            std::nullopt};
 }
 
 // Inserts `value` at `index` of the list at `place` (the end when past it).
@@ -50,7 +55,8 @@ EditCommand InsertAt(std::string label, Place<std::vector<T>> place, size_t inde
             [place, at](LevelData& level) {
                 auto& list = place(level);
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(*at));
-            }};
+            },
+            std::nullopt};
 }
 
 // Removes entry `index` of the list at `place`; the caller keeps `index` inside the list.
@@ -66,7 +72,8 @@ EditCommand RemoveAt(std::string label, Place<std::vector<T>> place, size_t inde
             [place, removed, index](LevelData& level) {
                 auto& list = place(level);
                 list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), *removed);
-            }};
+            },
+            std::nullopt};
 }
 
 // Moves entry `from` of the list at `place` to position `to`; the caller keeps both inside the list.
@@ -80,7 +87,7 @@ EditCommand MoveWithin(std::string label, Place<std::vector<T>> place, size_t fr
             list.insert(list.begin() + static_cast<std::ptrdiff_t>(b), std::move(entry));
         };
     };
-    return {std::move(label), move(from, to), move(to, from)};
+    return {std::move(label), move(from, to), move(to, from), std::nullopt};
 }
 
 }  // namespace MirvoEditor

@@ -5,6 +5,7 @@ namespace MirvoEditor {
 
 void EditHistory::Execute(LevelData& level, EditCommand command) {
     command.apply(level);
+    lastMoved_ = command.movesObject;
     done_.push_back({std::move(command), ++marks_});
     undone_.clear();
 }
@@ -21,7 +22,13 @@ bool Shift(std::vector<Entry>& from, std::vector<Entry>& to, LevelData& level, s
 }
 }  // namespace
 
-bool EditHistory::Undo(LevelData& level) { return Shift(done_, undone_, level, &EditCommand::revert); }
-bool EditHistory::Redo(LevelData& level) { return Shift(undone_, done_, level, &EditCommand::apply); }
+bool EditHistory::Undo(LevelData& level) {
+    lastMoved_ = done_.empty() ? std::nullopt : done_.back().movesObject;
+    return Shift(done_, undone_, level, &EditCommand::revert);
+}
+bool EditHistory::Redo(LevelData& level) {
+    lastMoved_ = undone_.empty() ? std::nullopt : undone_.back().movesObject;
+    return Shift(undone_, done_, level, &EditCommand::apply);
+}
 
 }  // namespace MirvoEditor

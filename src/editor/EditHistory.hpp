@@ -22,6 +22,8 @@ public:
     std::string UndoLabel() const { return done_.empty() ? std::string() : done_.back().label; }
     std::string RedoLabel() const { return undone_.empty() ? std::string() : undone_.back().label; }
     size_t size() const { return done_.size(); }
+    // The object the last command applied, reverted or applied again only moved (EditCommand::movesObject).
+    std::optional<size_t> lastMoved() const { return lastMoved_; }
     // Names the record as the commands done so far leave it: equal marks, equal records (0 for none done).
     uint64_t mark() const { return done_.empty() ? 0 : done_.back().mark; }
 
@@ -32,6 +34,7 @@ private:
     std::vector<Done> done_;
     std::vector<Done> undone_;
     uint64_t marks_ = 0;
+    std::optional<size_t> lastMoved_;
 };
 
 }  // namespace MirvoEditor

@@ -32,20 +32,27 @@ struct PendingEdit {
     }
 };
 
-// Draws `widget(value)` on a copy of the field; a change becomes the command "label".
+// Draws `widget(value)` on a copy of the field; a change becomes the command "label" (`movesObject` as
+// EditCommand's).
 template <class T, class Widget>
-void Field(LevelEditor& editor, const std::string& label, const Place<T>& place, Widget widget) {
+void Field(LevelEditor& editor, const std::string& label, const Place<T>& place, Widget widget,
+           std::optional<size_t> movesObject = std::nullopt) {
     T value = Read(editor, place);
     const bool changed = widget(value);
     const ImGuiID id = ImGui::GetItemID();
     auto& pending = PendingEdit::Slot();
     const bool mine = pending && pending->id == id;
+    const auto command = [&] {
+        EditCommand made = SetValue<T>(label, place, value);
+        made.movesObject = movesObject;
+        return made;
+    };
     if (changed && ImGui::IsItemActive()) {
-        pending = PendingEdit{id, SetValue<T>(label, place, value)};
+        pending = PendingEdit{id, command()};
     } else if (changed) {
         // A text field lets go with its final text; that is the one change.
         if (mine) pending.reset();
-        editor.Execute(SetValue<T>(label, place, value));
+        editor.Execute(command());
     } else if (mine && !ImGui::IsItemActive()) {
         editor.Execute(std::move(pending->command));
         pending.reset();

@@ -58,21 +58,40 @@ void LevelEditor::Open(const std::filesystem::path& file, int levelIndex) {
 
 void LevelEditor::Execute(EditCommand command) {
     if (!document_ || mode_ != Mode::Edit) return;
+    const unsigned before = document_->revision();
     document_->Execute(std::move(command));
     selection_.field.clear();  // the finding it named may be gone
+    Follow(before);
 }
 
 void LevelEditor::Undo() {
-    if (document_ && mode_ == Mode::Edit && document_->Undo()) Changed();
+    if (!document_ || mode_ != Mode::Edit) return;
+    const unsigned before = document_->revision();
+    if (document_->Undo()) Changed(before);
 }
 
 void LevelEditor::Redo() {
-    if (document_ && mode_ == Mode::Edit && document_->Redo()) Changed();
+    if (!document_ || mode_ != Mode::Edit) return;
+    const unsigned before = document_->revision();
+    if (document_->Redo()) Changed(before);
 }
 
-void LevelEditor::Changed() {
+void LevelEditor::Changed(unsigned before) {
     selection_.field.clear();
     if (!selection_.Exists(document_->level())) selection_ = {};
+    Follow(before);
+}
+
+void LevelEditor::Follow(unsigned before) {
+    // Building a level of many objects again takes a moment; a move needs only the object placed.
+    const auto moved = document_->history().lastMoved();
+    if (!moved || shownRevision_ != before) return;
+    StageObject* object = ObjectOnStage(*moved);
+    if (!object || *moved >= document_->level()._stageObjects.size()) return;
+    const Vec2 at = document_->level()._stageObjects[*moved]._position;
+    object->rectTransform->localPosition.x = at.x;
+    object->rectTransform->localPosition.y = at.y;
+    shownRevision_ = document_->revision();
 }
 
 void LevelEditor::Save() {

@@ -64,7 +64,10 @@ public:
 
 private:
     // After an undo or redo: the selection still names something, and no finding's field.
-    void Changed();
+    void Changed(unsigned before);
+    // The edit view, built at revision `before`, follows a change that only moved an object without
+    // being built again.
+    void Follow(unsigned before);
     // Rebuilds the level scene from the record: for editing, or for a play (start steps given).
     void ShowLevel(LevelData level);
     // The file of the level the scene plays (F2): the level file of --level-file or of the game data's list.

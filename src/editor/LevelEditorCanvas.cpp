@@ -98,7 +98,7 @@ void LevelEditor::DrawCanvas() {
                 Execute(SetValue<Vec2>("Resize " + authored._name, scale,
                                        {std::max(10.0f, done.startScale.x + moved.x), std::max(10.0f, done.startScale.y + moved.y)}));
             else
-                Execute(SetValue<Vec2>("Move " + authored._name, position, {std::round(authored._position.x + moved.x), std::round(authored._position.y + moved.y)}));
+                Execute(MoveObject(authored._name, done.object, {std::round(authored._position.x + moved.x), std::round(authored._position.y + moved.y)}));
         }
     }
     ImGui::End();

@@ -159,7 +159,7 @@ void LevelEditor::DrawObjectFields(size_t index) {
     Field(*this, "Change the layer", Place<int>([object](LevelData& l) -> int& { return object(l)._layer; }),
           [](int& v) { return ChooseIndex("layer", v, layers); });
     Field(*this, "Move the object", Place<Vec2>([object](LevelData& l) -> Vec2& { return object(l)._position; }),
-          [](Vec2& v) { return ImGui::InputFloat2("position", &v.x, "%.1f"); });
+          [](Vec2& v) { return ImGui::InputFloat2("position", &v.x, "%.1f"); }, index);
     Field(*this, "Resize the tap area", Place<Vec2>([object](LevelData& l) -> Vec2& { return object(l)._scale; }),
           [](Vec2& v) { return ImGui::InputFloat2("size", &v.x, "%.1f"); });
     ImGui::TextDisabled("(the size is the tap area's when state 0 has no picture)");

@@ -113,4 +113,10 @@ Place<EventResourceContainer> StepPlace(const Selection& selection) {
     return [steps, k](LevelData& l) -> EventResourceContainer& { return steps(l)[k]; };
 }
 
+EditCommand MoveObject(const std::string& name, size_t o, Vec2 at) {
+    EditCommand move = SetValue<Vec2>("Move " + name, [o](LevelData& l) -> Vec2& { return l._stageObjects[o]._position; }, at);
+    move.movesObject = o;
+    return move;
+}
+
 }  // namespace MirvoEditor

@@ -38,4 +38,7 @@ Place<EventResources> ListPlace(size_t o, size_t s, size_t l);
 Place<std::vector<EventResourceContainer>> StepsPlace(const Selection& selection);
 Place<EventResourceContainer> StepPlace(const Selection& selection);
 
+// Moves stage object `o` (named `name`) to `at`, as a change the view can follow.
+EditCommand MoveObject(const std::string& name, size_t o, Vec2 at);
+
 }  // namespace MirvoEditor

@@ -14,6 +14,7 @@
 #include "editor/EditorSetup.hpp"
 #include "level/LevelFile.hpp"
 #include "level/LevelManager.hpp"
+#include "level/StageObject.hpp"
 #include "platform/App.hpp"
 #include "platform/GameObject.hpp"
 #include "shell/GameManager.hpp"
@@ -102,6 +103,38 @@ TEST_F(EditorPlay, AnEditedLevelPlaysToItsClearFromItsStartAndFromWhereAPlayStop
     editor->Play(true);
     Frames(2);
     EXPECT_EQ(Play(std::string("wait 0.5\n") + kWearItAndGo), "");
+}
+
+// Building a level of many objects again takes a moment, so a move is followed on the stage as it is.
+TEST_F(EditorPlay, TheEditViewFollowsAMoveAndIsBuiltAgainForAnythingElse) {
+    ScratchLevel scratch("w2_02_coat");
+    LevelEditor* editor = StartEditing(scratch.file());
+    ASSERT_NE(editor, nullptr);
+    Frames(3);
+    ASSERT_NE(editor->ObjectOnStage(1), nullptr);
+    // A mark on the stage as built: a stage built again has none.
+    editor->ObjectOnStage(1)->gameObject().SetTag("built before");
+    const auto same = [&] { return editor->ObjectOnStage(1) && editor->ObjectOnStage(1)->gameObject().CompareTag("built before"); };
+    const auto placed = [&] {
+        const Vec3 at = editor->ObjectOnStage(1)->gameObject().transform.localPosition;
+        return Vec2{at.x, at.y};
+    };
+    const Vec2 authored = editor->document()->level()._stageObjects[1]._position;
+
+    editor->Execute(MoveObject("Colleague", 1, {-300, -200}));
+    Frames(2);
+    EXPECT_TRUE(same()) << "a move is not built again";
+    EXPECT_EQ(placed(), (Vec2{-300, -200}));
+    editor->Undo();
+    Frames(2);
+    EXPECT_TRUE(same());
+    EXPECT_EQ(placed(), authored);
+
+    editor->Execute(SetValue<bool>("Mirror", [](LevelData& l) -> bool& { return l._stageObjects[1]._isReverse; }, true));
+    Frames(2);
+    ASSERT_NE(editor->ObjectOnStage(1), nullptr);
+    EXPECT_FALSE(same()) << "any other change builds the level again";
+    EXPECT_LT(editor->ObjectOnStage(1)->gameObject().transform.localScale.x, 0);
 }
 
 TEST_F(EditorPlay, ASavedEditedLevelPlaysToItsClearInTheGame) {
