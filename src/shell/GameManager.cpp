@@ -1,8 +1,6 @@
 // The game manager's creation, start-up and save operations.
 #include "shell/GameManager.hpp"
 
-#include "shell/SoundSwitch.hpp"
-#include "shell/TipNum.hpp"
 
 #include "platform/Audio.hpp"
 #include "platform/ComponentTypes.hpp"
@@ -98,21 +96,11 @@ void GameManager::Open(LevelExit exit, bool throughLoading) {
     SceneManager::LoadScene(scene, throughLoading);
 }
 
-int* TipNum() {
-    GameManager* manager = GameManager::Instance();
-    return manager ? &manager->tipNum : nullptr;
-}
+Work1Host* Work1Host::Current() { return GameManager::Instance(); }
 
-bool IsSoundEnabled() {
-    GameManager* manager = GameManager::Instance();
-    return !manager || manager->GetSaveData().IsSoundEnabled();
-}
-
-void SetSoundEnabled(bool on) {
-    GameManager* manager = GameManager::Instance();
-    if (!manager) return;
-    manager->GetSaveData().SetIsSoundEnabled(on);
-    manager->Save();
+void GameManager::SetSoundEnabled(bool on) {
+    _saveData.SetIsSoundEnabled(on);
+    Save();
 }
 
 }  // namespace MirvoEditor

@@ -11,6 +11,7 @@
 #include "shell/GameData.hpp"
 #include "shell/PlayerProfileData.hpp"
 #include "shell/SaveData.hpp"
+#include "shell/Work1Host.hpp"
 #include "platform/RunState.hpp"
 
 class Engine;
@@ -18,7 +19,7 @@ class Engine;
 namespace MirvoEditor {
 
 // It is also the level scene's host while it lives.
-class GameManager : public Component, public LevelHost {
+class GameManager : public Component, public LevelHost, public Work1Host {
 public:
     static constexpr std::string_view kTypeName = "GameManager";
     std::string_view TypeName() const override { return kTypeName; }
@@ -70,7 +71,9 @@ public:
     bool TutorialWatched(LevelTutorial tutorial) const override;
     void SetTutorialWatched(LevelTutorial tutorial) override;
     int TipCount() const override { return tipNum; }
-    void SetTipCount(int count) override { tipNum = count; }
+    void SetTipCount(int count) override { tipNum = count; }  // for the level engine and Work 1 alike
+    bool SoundEnabled() const override { return _saveData.IsSoundEnabled(); }
+    void SetSoundEnabled(bool on) override;
     const LocalizeResource* Language() const override { return GetLocalizeResource(); }
     LocalizeTarget LanguageTarget() const override { return GetLocalizeTarget(); }
     const std::string& ItemSound() const override { return _gameData.itemSound; }

@@ -12,7 +12,7 @@
 #include "publisher/PublisherSettings.hpp"
 #include "publisher/VashelUtils.hpp"
 #include "shell/LanguageNo.hpp"
-#include "shell/SoundSwitch.hpp"
+#include "shell/Work1Host.hpp"
 #include "work1/AudioManager.hpp"
 #include "work1/Work1Setup.hpp"
 
@@ -75,8 +75,15 @@ void FooterAreaManager::Fields(FieldVisitor& f) {
     f.Field("koFont", koFont);
 }
 
-bool FooterAreaManager::SoundEnabled() { return MirvoEditor::IsSoundEnabled(); }
-void FooterAreaManager::SetSoundEnabled(bool on) { MirvoEditor::SetSoundEnabled(on); }
+// On while there is no game manager.
+bool FooterAreaManager::SoundEnabled() {
+    const MirvoEditor::Work1Host* host = MirvoEditor::Work1Host::Current();
+    return !host || host->SoundEnabled();
+}
+
+void FooterAreaManager::SetSoundEnabled(bool on) {
+    if (MirvoEditor::Work1Host* host = MirvoEditor::Work1Host::Current()) host->SetSoundEnabled(on);
+}
 
 const std::string* FooterAreaManager::LanguageFont() const {
     return languageNo == 2 || languageNo == 3 ? &zhFont : languageNo == 4 ? &koFont : nullptr;

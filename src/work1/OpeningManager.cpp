@@ -6,7 +6,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/SettingsStore.hpp"
 #include "publisher/AnalyticsManager.hpp"
-#include "shell/TipNum.hpp"
+#include "shell/Work1Host.hpp"
 #include "work1/AudioManager.hpp"
 #include "work1/Work1Setup.hpp"
 
@@ -144,6 +144,6 @@ void OpeningManager::TapReturnBtn() {
         gameObject().engine().LoadScene("Stage1");
         Common("PreOpening_TapNext");
     }
-    if (int* tips = MirvoEditor::TipNum()) *tips = 0;
+    MirvoEditor::Work1Host::StartStageVisit();
     PlaySE("s_OK");
 }

@@ -11,7 +11,7 @@
 #include "platform/SettingsStore.hpp"
 #include "publisher/StageFlow.hpp"
 #include "shell/LanguageNo.hpp"
-#include "shell/TipNum.hpp"
+#include "shell/Work1Host.hpp"
 #include "work1/AudioManager.hpp"
 #include "work1/DragItemCont.hpp"
 #include "work1/HintManager.hpp"
@@ -33,11 +33,7 @@ void SetSprite(ImageComponent* target, const std::string& name) {
 }
 
 // Hints granted in this stage visit are kept by the game manager across retries.
-using MirvoEditor::TipNum;
-
-void ResetTipNum() {
-    if (int* tips = TipNum()) *tips = 0;
-}
+using MirvoEditor::Work1Host;
 
 struct Localised {
     const char* menu;
@@ -250,12 +246,12 @@ void UIManager::TapHintBtn() {
 void UIManager::ShowHint() {
     SetActive(hintPanel, true);
     if (hintManager) {
-        int* tips = TipNum();
-        if (tips && *tips != 0) {
+        Work1Host* host = Work1Host::Current();
+        if (host && host->TipCount() != 0) {
             hintManager->ReturnReward(1);
             hintManager->ReturnReward(2);
         } else {
-            if (tips) ++*tips;
+            if (host) host->SetTipCount(host->TipCount() + 1);
             hintManager->ReturnReward(1);
         }
     }
@@ -359,7 +355,7 @@ void UIManager::TapRetryBtn(bool playAD) {
 void UIManager::TapOtherStageBtn() {
     PlaySE("s_OK");
     gameObject().engine().LoadScene("StageSelect");
-    ResetTipNum();
+    Work1Host::StartStageVisit();
     // The last stage plays its own music.
     if (stageName == "Stage24" && AudioManager::instance() && !AudioManager::instance()->pause)
         AudioManager::instance()->ChangeBGM("normal");
@@ -370,7 +366,7 @@ void UIManager::TapNextStage() {
     // The last stage is entered through its lead-in, which loads it.
     if (next == "Stage24") next = "Stage0";
     gameObject().engine().LoadScene(next);
-    ResetTipNum();
+    Work1Host::StartStageVisit();
 }
 
 void UIManager::SkipStage() {

@@ -16,7 +16,7 @@
 #include "platform/SettingsStore.hpp"
 #include "publisher/AnalyticsJournal.hpp"
 #include "shell/GameSetup.hpp"
-#include "shell/SoundSwitch.hpp"
+#include "shell/Work1Host.hpp"
 #include "shell/TempDataFolder.hpp"
 #include "work1/FooterAreaManager.hpp"
 #include "work1/ItemLibraryManager.hpp"
@@ -200,10 +200,10 @@ TEST_F(CollectionsTest, SettingsPanelShowsThePolicyOfTheDeviceLanguage) {
 
 TEST_F(CollectionsTest, SoundButtonFlipsTheSavedSwitchAndItsFace) {
     auto* footer = Open<FooterAreaManager>("StageSelect", "StageSelectManager");
-    ASSERT_TRUE(MirvoEditor::IsSoundEnabled());
+    ASSERT_TRUE(MirvoEditor::Work1Host::Current()->SoundEnabled());
     EXPECT_EQ(ImageOf("SoundBtn"), Picture("UI/sound_on"));
     footer->TapSoundBtn();
-    EXPECT_FALSE(MirvoEditor::IsSoundEnabled());
+    EXPECT_FALSE(MirvoEditor::Work1Host::Current()->SoundEnabled());
     EXPECT_EQ(ImageOf("SoundBtn"), Picture("UI/sound_off"));
     Open<FooterAreaManager>("StageSelect", "StageSelectManager");
     EXPECT_EQ(ImageOf("SoundBtn"), Picture("UI/sound_off"));
