@@ -1,4 +1,4 @@
-// Greedy line breaking with the usual rules for Chinese and Japanese punctuation.
+// Greedy line breaking with the usual rules for Chinese and Japanese punctuation, and no orphaned last line.
 #include "platform/LineBreak.hpp"
 
 #include <algorithm>
@@ -62,6 +62,29 @@ std::string_view Piece(std::string_view paragraph, const std::vector<Character>&
     return paragraph.substr(begin, to > from ? end - begin : 0);
 }
 
+// A paragraph's last line is never shorter than this many characters where the line above can give some.
+constexpr size_t kShortestLastLine = 3;
+
+size_t CharactersFrom(const std::vector<Character>& chars, size_t from) {
+    return static_cast<size_t>(std::count_if(chars.begin() + static_cast<std::ptrdiff_t>(from), chars.end(),
+                                             [](const Character& c) { return !IsSpace(c.code); }));
+}
+
+// When the line [start, breakAt) would leave a last line of one or two Chinese or Japanese characters
+// ("す。"), an earlier break between two such characters that leaves a last line of at least three, still
+// fitting the width; otherwise `breakAt`. Breaks at spaces are left alone.
+size_t WithoutOrphan(std::string_view paragraph, const std::vector<Character>& chars, size_t start, size_t breakAt,
+                     int width, const TextMeasure& measure) {
+    if (breakAt >= chars.size() || IsSpace(chars[breakAt - 1].code) || CharactersFrom(chars, breakAt) >= kShortestLastLine)
+        return breakAt;
+    for (size_t at = breakAt - 1; at > start; --at) {
+        if (!MayBreak(chars[at - 1].code, chars[at].code)) continue;
+        if (IsSpace(chars[at - 1].code) || measure(Piece(paragraph, chars, at, chars.size())) > width) return breakAt;
+        if (CharactersFrom(chars, at) >= kShortestLastLine) return at;
+    }
+    return breakAt;
+}
+
 void BreakParagraph(std::string_view paragraph, int width, const TextMeasure& measure, std::vector<Character>& chars,
                     std::string& out) {
     chars.clear();
@@ -76,6 +99,7 @@ void BreakParagraph(std::string_view paragraph, int width, const TextMeasure& me
             if (end == chars.size() || MayBreak(chars[end - 1].code, chars[end].code)) breakAt = end;
         }
         if (end > chars.size()) breakAt = chars.size();  // the rest fits
+        else if (breakAt != 0) breakAt = WithoutOrphan(paragraph, chars, start, breakAt, width, measure);
         if (breakAt == 0) {
             // No allowed break fits: cut the word, still keeping the punctuation rules where the line allows.
             const size_t fits = std::max(start + 1, end - 1);

@@ -1,6 +1,7 @@
 // Breaking text into lines that fit a width: after spaces, and between any two characters of Chinese or
 // Japanese, but never so that a line starts with closing punctuation or a small kana, or ends with an
-// opening bracket. A word wider than the whole width is cut where it must be.
+// opening bracket, nor so that a paragraph of Chinese or Japanese ends in a line of one or two characters.
+// A word wider than the whole width is cut where it must be.
 #pragma once
 #include <functional>
 #include <string>

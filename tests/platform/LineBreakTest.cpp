@@ -1,5 +1,6 @@
-// Line breaking: lines fill the width, break after spaces or between Chinese and Japanese characters, and
-// never start with closing punctuation or small kana nor end with an opening bracket.
+// Line breaking: lines fill the width, break after spaces or between Chinese and Japanese characters,
+// never start with closing punctuation or small kana nor end with an opening bracket, and leave no one- or
+// two-character last line of Chinese or Japanese.
 #include <gtest/gtest.h>
 
 #include "platform/LineBreak.hpp"
@@ -22,7 +23,10 @@ struct BreakCase {
 
 TEST(LineBreakTest, LinesFollowThePunctuationRules) {
     const BreakCase cases[] = {
-        {"full stop joins the last character", "日本語の文章です。", 80, "日本語の文章で\nす。"},
+        {"full stop joins the characters before it", "日本語の文章です。", 80, "日本語の文章\nです。"},
+        {"a two-character last line takes one from above", "玩得开心吗请给我们评个分吧！", 120, "玩得开心吗请给我们评个\n分吧！"},
+        {"a one-character last line takes two", "今日はいい天気だね", 80, "今日はいい天\n気だね"},
+        {"no orphan fix when the rest would not fit", "はいはいはいはいはい", 20, "はい\nはい\nはい\nはい\nはい"},
         {"comma never starts a line", "はい、そうです", 20, "は\nい、\nそう\nです"},
         {"small kana stays with the kana before it", "ぼくはちょっと", 40, "ぼくは\nちょっと"},
         {"opening bracket moves to the next line", "ああ「本」", 30, "ああ\n「本」"},
