@@ -21,6 +21,20 @@ std::string Lower(std::string_view s) {
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 }  // namespace
 
+int FiveLanguageIndex(SystemLanguage language) {
+    switch (language) {
+        case SystemLanguage::Japanese: return 0;
+        case SystemLanguage::ChineseSimplified: return 2;
+        case SystemLanguage::ChineseTraditional: return 3;
+        case SystemLanguage::Korean: return 4;
+        case SystemLanguage::English:
+        case SystemLanguage::Chinese:
+        case SystemLanguage::Unknown:
+        case SystemLanguage::Other: return 1;
+    }
+    return 1;
+}
+
 SystemLanguage Device::LanguageFromLocale(std::string_view locale) {
     const std::string l = Lower(locale.substr(0, locale.find('.')));
     if (l.empty() || l == "und" || l == "c" || l == "posix") return SystemLanguage::Unknown;

@@ -9,6 +9,10 @@
 
 enum class SystemLanguage { Unknown, English, Japanese, Korean, Chinese, ChineseSimplified, ChineseTraditional, Other };
 
+// The game's five-language order: Japanese 0, English 1, Simplified Chinese 2, Traditional Chinese 3,
+// Korean 4; English for any other language.
+int FiveLanguageIndex(SystemLanguage language);
+
 class Device {
 public:
     static SystemLanguage systemLanguage();

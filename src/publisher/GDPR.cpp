@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "platform/ComponentTypes.hpp"
-#include "platform/Device.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/SettingsStore.hpp"
 #include "publisher/AdManager.hpp"
 #include "publisher/GeoData.hpp"
+#include "publisher/PolicyPage.hpp"
 #include "publisher/PublisherSettings.hpp"
 
 using SDKManagement::AdManager;
@@ -128,4 +128,4 @@ void GDPR::Refuse() {
     else gameObject().engine().LoadScene(kConsentScene);
 }
 
-void GDPR::OpenPrivacy() { Device::OpenURL(PublisherSettings::Get().developerPrivacyPolicyUrl); }
+void GDPR::OpenPrivacy() { PolicyPage::Open(PolicyPage::Page::Privacy); }

@@ -19,13 +19,10 @@ struct PublisherSettings {
     std::string designGameKey;
     std::string designSecretKey;
     std::string attributionApiKey;
-    // Store and web pages.
+    // Store and web pages outside the game (the privacy policy and the terms are the game's own texts).
     std::string storeAppId;
     std::string reviewUrl;
     std::string storePageUrl;
-    std::string privacyPolicyUrl;
-    std::string userAgreementUrl;
-    std::string developerPrivacyPolicyUrl;
     std::string playerGroupUrl;
     std::string moreGamesUrl;
     std::string developerSiteUrl;

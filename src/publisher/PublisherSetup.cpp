@@ -8,6 +8,7 @@
 #include "publisher/GDPR.hpp"
 #include "publisher/GDPRCanvasCreator.hpp"
 #include "publisher/GDPR_PrivacyButton.hpp"
+#include "publisher/PolicyPage.hpp"
 #include "publisher/LocalNotificationManager.hpp"
 #include "publisher/NativeADController.hpp"
 #include "publisher/NativeAd.hpp"
@@ -38,6 +39,7 @@ void RegisterPublisherTypes() {
     ComponentTypes::Register<StaticOnlineParams>();
     ComponentTypes::Register<AnalyticsManager>();
     GDPR::Register();
+    PolicyPage::Register();
     ComponentTypes::Register<GDPR_PrivacyButton>();
     ComponentTypes::Register<GDPRCanvasCreator>();
     UserAgreementPanel::Register();

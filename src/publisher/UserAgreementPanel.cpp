@@ -10,7 +10,7 @@
 #include "platform/Graphic.hpp"
 #include "platform/Log.hpp"
 #include "platform/SettingsStore.hpp"
-#include "publisher/PublisherSettings.hpp"
+#include "publisher/PolicyPage.hpp"
 
 namespace {
 constexpr std::array<std::string_view, 4> kAgeSuffixes = {"8", "12", "16", "18"};
@@ -27,9 +27,6 @@ void UserAgreementPanel::Register() {
         .Bind("OnButton_OpenUrl02", &UserAgreementPanel::OnButton_OpenUrl02)
         .Bind("OnButton_agetipsview_closebtn", &UserAgreementPanel::OnButton_agetipsview_closebtn);
 }
-
-UserAgreementPanel::UserAgreementPanel()
-    : url01Str(PublisherSettings::Get().userAgreementUrl), url02Str(PublisherSettings::Get().privacyPolicyUrl) {}
 
 void UserAgreementPanel::Open(AgeType _ageType, std::function<void()> _enterGameCallback) {
     if (SettingsStore::Current().GetInt(HasAgreeFlg) == 1) {
@@ -124,8 +121,9 @@ void UserAgreementPanel::OnButton_agetipsview_closebtn() {
 }
 
 void UserAgreementPanel::OnButton_quitview_cancenbtn() { Device::Quit(); }
-void UserAgreementPanel::OnButton_OpenUrl01() { Device::OpenURL(url01Str); }
-void UserAgreementPanel::OnButton_OpenUrl02() { Device::OpenURL(url02Str); }
+// The game's own user agreement and privacy policy, inside the game.
+void UserAgreementPanel::OnButton_OpenUrl01() { PolicyPage::Open(PolicyPage::Page::Terms); }
+void UserAgreementPanel::OnButton_OpenUrl02() { PolicyPage::Open(PolicyPage::Page::Privacy); }
 
 void UserAgreementPanel::agreeEnterGame() {
     // Taken first: the callback may open the panel again or leave the scene.

@@ -36,10 +36,6 @@ public:
     static void ShowView(ViewType _viewId);
     static void ShowAgeType();
 
-    // The publisher's user-agreement and privacy-policy pages (settings).
-    std::string url01Str;
-    std::string url02Str;
-
     // Looked up under the panel each time it is enabled (kept on the live panel, not in statics, so
     // nothing points into a destroyed panel).
     GameObject* AgreementView = nullptr;
@@ -48,7 +44,6 @@ public:
     std::array<GameObject*, 4> imageAge{};    // Image8 … Image18 on the age button
     std::array<GameObject*, 4> bgAgeTips{};   // AgeTips8 … AgeTips18 in the age-rating note
 
-    UserAgreementPanel();
     void OnEnable() override;
 
     void OnButton_agreementview_okbtn() { agreeEnterGame(); }

@@ -10,6 +10,7 @@
 #include "platform/Log.hpp"
 #include "platform/SettingsStore.hpp"
 #include "platform/RunState.hpp"
+#include "publisher/PolicyPage.hpp"
 #include "publisher/PublisherSettings.hpp"
 #include "publisher/StaticStringsStore.hpp"
 #include "publisher/VashelAnalyticsManager.hpp"
@@ -140,7 +141,8 @@ void VashelUtils::InitTenjinFirst() {
 
 void VashelUtils::OpenUrl(std::string_view _url) { Device::OpenURL(_url); }
 
-void VashelUtils::OpenPrivacyURL() { OpenUrl(PublisherSettings::Get().privacyPolicyUrl); }
+// The game's own privacy policy, inside the game.
+void VashelUtils::OpenPrivacyURL() { PolicyPage::Open(PolicyPage::Page::Privacy); }
 
 void VashelUtils::OpenReviewURL() {
     // A store page is public, so its address may be logged; keys never are.

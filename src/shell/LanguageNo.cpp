@@ -3,19 +3,7 @@
 
 #include <array>
 
-int LanguageNo(SystemLanguage language) {
-    switch (language) {
-        case SystemLanguage::Japanese: return 0;
-        case SystemLanguage::ChineseSimplified: return 2;
-        case SystemLanguage::ChineseTraditional: return 3;
-        case SystemLanguage::Korean: return 4;
-        case SystemLanguage::English:
-        case SystemLanguage::Chinese:
-        case SystemLanguage::Unknown:
-        case SystemLanguage::Other: return 1;
-    }
-    return 1;
-}
+int LanguageNo(SystemLanguage language) { return FiveLanguageIndex(language); }
 
 int LanguageNo() { return LanguageNo(Device::systemLanguage()); }
 

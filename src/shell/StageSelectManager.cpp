@@ -13,6 +13,7 @@
 #include "platform/Graphic.hpp"
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
+#include "publisher/PolicyPage.hpp"
 #include "publisher/PublisherSettings.hpp"
 #include "publisher/VashelUtils.hpp"
 #include "shell/GameManager.hpp"
@@ -188,9 +189,9 @@ void StageSelectManager::TapStageSelectSelectButton() { SceneManager::LoadScene(
 
 void StageSelectManager::TapFollowButton() { VashelUtils::OpenPrivacyURL(); }
 
-void StageSelectManager::TapWebPageButton() { VashelUtils::OpenUrl(PublisherSettings::Get().userAgreementUrl); }
+void StageSelectManager::TapWebPageButton() { VashelUtils::OpenUrl(PublisherSettings::Get().developerSiteUrl); }
 
-void StageSelectManager::TapPolicyButton() { VashelUtils::OpenUrl(PublisherSettings::Get().userAgreementUrl); }
+void StageSelectManager::TapPolicyButton() { PolicyPage::Open(PolicyPage::Page::Terms); }
 
 void StageSelectManager::TapSoundButton() {
     GameManager* manager = GameManager::Instance();

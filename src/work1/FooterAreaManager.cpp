@@ -9,6 +9,7 @@
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SettingsStore.hpp"
+#include "publisher/PolicyPage.hpp"
 #include "publisher/PublisherSettings.hpp"
 #include "publisher/VashelUtils.hpp"
 #include "shell/LanguageNo.hpp"
@@ -171,7 +172,7 @@ void FooterAreaManager::TapSoundBtn() {
     }
 }
 
-void FooterAreaManager::TapWebsiteBtn() { Device::OpenURL(PublisherSettings::Get().userAgreementUrl); }
+void FooterAreaManager::TapWebsiteBtn() { Device::OpenURL(PublisherSettings::Get().developerSiteUrl); }
 void FooterAreaManager::TapFollowBtn() { VashelUtils::OpenPrivacyURL(); }
 void FooterAreaManager::TapReviewBtn() { Device::OpenURL(PublisherSettings::Get().storePageUrl); }
-void FooterAreaManager::TapInfoBtn() { Device::OpenURL(PublisherSettings::Get().developerPrivacyPolicyUrl); }
+void FooterAreaManager::TapInfoBtn() { PolicyPage::Open(PolicyPage::Page::Privacy); }

@@ -99,9 +99,8 @@ TEST_F(SelectSceneTest, SoundToggleAndLinkButtons) {
     EXPECT_FLOAT_EQ(Audio::Get().musicVolume(), 0.0f);
     const PublisherSettings& pages = PublisherSettings::Get();
     const auto quoted = [](const std::string& url) { return nlohmann::json(url).dump(); };
-    const std::vector<std::string> opened{quoted(pages.privacyPolicyUrl), quoted(pages.userAgreementUrl),
-                                          quoted(pages.userAgreementUrl)};
-    EXPECT_EQ(Traced("url", "url"), opened) << "privacy policy, then the user agreement from both of its buttons";
+    EXPECT_EQ(Traced("url", "url"), std::vector<std::string>{quoted(pages.developerSiteUrl)})
+        << "only the web button leaves the game";
 }
 
 }  // namespace

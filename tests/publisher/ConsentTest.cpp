@@ -12,9 +12,11 @@
 #include "platform/Device.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
+#include "platform/Resources.hpp"
 #include "publisher/GDPR.hpp"
 #include "publisher/GDPRCanvasCreator.hpp"
 #include "publisher/GDPR_PrivacyButton.hpp"
+#include "publisher/PolicyPage.hpp"
 #include "publisher/PublisherSettings.hpp"
 #include "publisher/UserAgreementPanel.hpp"
 #include "shell/LanguageGraphic.hpp"
@@ -153,11 +155,20 @@ TEST_F(ConsentTest, RefuseRunsTheSceneActionOrReloadsTheConsentScene) {
     EXPECT_EQ(probe->continued, 0);
 }
 
-TEST_F(ConsentTest, OpenPrivacyOpensTheDeveloperPage) {
+// The policy is the game's own text, shown inside the game in the device language; nothing leaves for a
+// browser.
+TEST_F(ConsentTest, OpenPrivacyShowsTheGamesOwnPolicyInTheDeviceLanguage) {
+    Device::SetLanguageOverride("ko");
     MakeConsent(server.Url("/DE")).OpenPrivacy();
-    const auto urls = TraceLines("url");
-    ASSERT_EQ(urls.size(), 1u);
-    EXPECT_EQ(urls[0]["url"], PublisherSettings::Get().developerPrivacyPolicyUrl);
+    EXPECT_TRUE(TraceLines("url").empty());
+    ASSERT_NE(engine.Find("PolicyPage"), nullptr);
+    EXPECT_TRUE(engine.Find("PolicyPage/Frame/PrivacyTitle")->activeSelf());
+    EXPECT_FALSE(engine.Find("PolicyPage/Frame/TermsTitle")->activeSelf());
+    EXPECT_EQ(engine.Find("PolicyPage/Frame/TextBox/Body")->GetComponent<TextComponent>()->text,
+              Resources::Get().LoadText("policy/policy_ko", ResourceKind::Text).value_or("missing"));
+    engine.Find("PolicyPage")->GetComponent<PolicyPage>()->Close();  // its OK (the stage select's play taps it)
+    Frames(1);
+    EXPECT_EQ(engine.Find("PolicyPage"), nullptr);
 }
 
 TEST_F(ConsentTest, PrivacyButtonShowsOnlyAfterBeingAskedAndReopensWithRefuse) {
@@ -260,17 +271,21 @@ TEST_F(AgreementTest, AgeNoteOpensOnTopAndCloses) {
     EXPECT_TRUE(Active("AgreementView"));
 }
 
-TEST_F(AgreementTest, LinksOpenTheAgreementAndPrivacyPages) {
+TEST_F(AgreementTest, LinksShowTheGamesOwnAgreementAndPrivacyPages) {
     Open(UserAgreementPanel::AgeType::Age8);
+    const auto shown = [this] {
+        return engine.Find("PolicyPage/Frame/TermsTitle")->activeSelf() ? std::string("terms") : std::string("privacy");
+    };
     Click("AgreementView/Url01Button");
+    EXPECT_EQ(shown(), "terms");
     Click("AgreementView/Url02Button");
+    EXPECT_EQ(shown(), "privacy") << "a second page replaces the first";
     Click("AgreementView/CancelButton");
+    Click("QuitView/Url01Button");
+    EXPECT_EQ(shown(), "terms");
     Click("QuitView/Url03Button");
-    const auto urls = TraceLines("url");
-    ASSERT_EQ(urls.size(), 3u);
-    EXPECT_EQ(urls[0]["url"], PublisherSettings::Get().userAgreementUrl);
-    EXPECT_EQ(urls[1]["url"], PublisherSettings::Get().privacyPolicyUrl);
-    EXPECT_EQ(urls[2]["url"], PublisherSettings::Get().privacyPolicyUrl);
+    EXPECT_EQ(shown(), "privacy");
+    EXPECT_TRUE(TraceLines("url").empty());
 }
 
 TEST_F(AgreementTest, SecondOpenKeepsOnePanelAndTakesTheNewCallbackAndAge) {

@@ -184,14 +184,16 @@ TEST_F(VashelUtilsTest, ChineseDeviceLanguages) {
     EXPECT_FALSE(VashelUtils::IsCN());
 }
 
+// The privacy policy is the game's own text (its page shows inside the game); the rest are addresses.
 TEST_F(VashelUtilsTest, PagesOpenTheirSettingAddresses) {
     VashelUtils::OpenPrivacyURL();
+    EXPECT_NE(engine.FindByName("PolicyPage"), nullptr);
     VashelUtils::OpenReviewURL();
     VashelUtils::JoinQQGroup();
     VashelUtils::OpenMoreGames();
     std::vector<std::string> urls;
     for (const auto& line : TraceLines("url")) urls.push_back(line["url"].get<std::string>());
-    EXPECT_EQ(urls, (std::vector<std::string>{"https://example.com/privacy", "https://example.com/store/review?id=0000000000",
+    EXPECT_EQ(urls, (std::vector<std::string>{"https://example.com/store/review?id=0000000000",
                                               "https://example.com/player-group?key=placeholder"}));
     EXPECT_TRUE(Logged("Review url = https://example.com/store/review?id=0000000000"));
 }

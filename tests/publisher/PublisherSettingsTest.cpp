@@ -29,7 +29,7 @@ TEST(PublisherSettingsTest, ErrorsNameFileAndField) {
     EXPECT_EQ(settings.countingAppKey, "k3y");
     EXPECT_TRUE(settings.designGameKey.empty());
     EXPECT_NE(errors.find("s.json: analytics.designGameKey must be a string"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("s.json: pages.privacyPolicyUrl is missing"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("s.json: pages.storePageUrl is missing"), std::string::npos) << errors;
     EXPECT_NE(errors.find("s.json: adPlatform.appKey is missing"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("k3y"), std::string::npos) << "values stay out of the log";
 }
@@ -37,7 +37,7 @@ TEST(PublisherSettingsTest, ErrorsNameFileAndField) {
 TEST(PublisherSettingsTest, BrokenFileLeavesEverythingEmpty) {
     PublisherSettings settings;
     const std::string errors = ErrorsOf("{not json", settings);
-    EXPECT_TRUE(settings.privacyPolicyUrl.empty());
+    EXPECT_TRUE(settings.storePageUrl.empty());
     EXPECT_NE(errors.find("s.json: not a JSON object"), std::string::npos) << errors;
 }
 
@@ -55,7 +55,7 @@ TEST(PublisherSettingsTest, ShippedSettingsAreCompleteAndShaped) {
     EXPECT_EQ(settings.designSecretKey.size(), 40u);
     EXPECT_EQ(settings.attributionApiKey.size(), 32u);
     EXPECT_EQ(settings.countingChannel, "AppStore");
-    EXPECT_EQ(settings.privacyPolicyUrl.rfind("https://example.com/", 0), 0u) << "placeholders that are clearly ours";
+    EXPECT_EQ(settings.storePageUrl.rfind("https://example.com/", 0), 0u) << "placeholders that are clearly ours";
 }
 
 }  // namespace

@@ -347,24 +347,13 @@ TEST_F(StageSelectTest, SoundSwitchedOffShowsTheOffFace) {
     EXPECT_EQ(soundFace->sprite, manager->off);
 }
 
-TEST_F(StageSelectTest, LinkButtonsOpenThePublisherPages) {
+TEST_F(StageSelectTest, TheWebButtonOpensTheDevelopersSite) {
     Open(3, 0);
-    const PublisherSettings& pages = PublisherSettings::Get();
-    const struct {
-        std::function<void(StageSelectManager&)> tap;
-        std::string url;
-    } links[] = {
-        {[](StageSelectManager& m) { m.TapFollowButton(); }, pages.privacyPolicyUrl},
-        {[](StageSelectManager& m) { m.TapWebPageButton(); }, pages.userAgreementUrl},
-        {[](StageSelectManager& m) { m.TapPolicyButton(); }, pages.userAgreementUrl},
-    };
-    for (const auto& link : links) {
-        Trace::StartRecording();
-        link.tap(*manager);
-        std::vector<std::string> opened;
-        for (const auto& line : TraceLines("url")) opened.push_back(line["url"]);
-        EXPECT_EQ(opened, std::vector<std::string>{link.url});
-    }
+    Trace::StartRecording();
+    manager->TapWebPageButton();
+    std::vector<std::string> opened;
+    for (const auto& line : TraceLines("url")) opened.push_back(line["url"]);
+    EXPECT_EQ(opened, std::vector<std::string>{PublisherSettings::Get().developerSiteUrl});
 }
 
 TEST_F(StageSelectTest, BackGoesToTheWorkSelect) {
