@@ -2,7 +2,9 @@
 // inputs that are missing or of the wrong kind, numbers no run could honour. What it can do despite bad
 // bytes in authored content (a dump of texts that are not UTF-8) it does.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -59,6 +61,26 @@ TEST_F(ProgramRefusalsTest, WhatCannotBeDoneIsRefusedWithAMessage) {
         EXPECT_NE(Errors().find(expand(c.message)), std::string::npos) << Errors();
         EXPECT_TRUE(fs::is_fifo(dir_ / "pipe")) << "the pipe is still there";
     }
+}
+
+// Pipes where the store and the save belong: the start neither waits on them nor deletes them; the store's
+// is moved aside and a new store made, the save's stays and the game goes on from the defaults.
+TEST_F(ProgramRefusalsTest, PipesInTheDataFolderNeitherBlockTheStartNorVanish) {
+    for (const char* name : {"prefs.sqlite3", "SaveData"}) ASSERT_EQ(::mkfifo((data_ / name).c_str(), 0644), 0);
+    const pid_t game = Start(Game({"--scene", "Title", "--seconds", "2"}));
+    int status = -1;
+    for (int i = 0; i < 300 && status < 0; ++i) {
+        if (::waitpid(game, &status, WNOHANG) == 0) status = -1, ::usleep(100'000);
+    }
+    if (status < 0) {
+        ::kill(game, SIGKILL);
+        Wait(game);
+        FAIL() << "the game still runs after 30 s";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Errors();
+    EXPECT_TRUE(fs::is_regular_file(data_ / "prefs.sqlite3"));
+    EXPECT_TRUE(fs::is_fifo(data_ / "prefs.sqlite3.corrupt-1"));
+    EXPECT_TRUE(fs::is_fifo(data_ / "SaveData"));
 }
 
 // An item table whose names are not UTF-8: the item library shows one, and the play's dump of the screen
