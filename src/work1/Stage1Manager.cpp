@@ -26,9 +26,10 @@ void Stage1Manager::Start() {
     if (tutorial && SettingsStore::Current().GetInt("CLEAR", 0) < thisStageNo) StartSequence(Guide());
 }
 
-// Step 1 points at the scroll button as the loading cover lifts; the scroll to the boss's view brings
-// steps 2 to 4 one after the other as the player dismisses each (the OK after step 4 runs the drag
-// demonstration itself). The guide's overlay keeps the stage's taps off while a step shows.
+// Step 1 points at the scroll button as the loading cover lifts, and a tap on the button goes through
+// the guide's overlay to it; the scroll to the boss's view brings steps 2 to 4 one after the other as the player
+// dismisses each (the OK after step 4 runs the drag demonstration itself). Otherwise the guide's overlay
+// keeps the stage's taps off while a step shows.
 Sequence Stage1Manager::Guide() {
     co_await Wait(1.0f);
     tutorial->TutorialStart(1);

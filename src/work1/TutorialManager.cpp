@@ -4,6 +4,7 @@
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
+#include "platform/OverlayPassThrough.hpp"
 #include "shell/LanguageNo.hpp"
 #include "work1/StageNoManager.hpp"
 #include "work1/Work1Setup.hpp"
@@ -11,7 +12,8 @@
 void TutorialManager::Register() {
     ComponentTypes::Register<TutorialManager>()
         .Bind("TutorialStart", &TutorialManager::TutorialStart)
-        .Bind("TapNavi_OkBtn", &TutorialManager::TapNavi_OkBtn);
+        .Bind("TapNavi_OkBtn", &TutorialManager::TapNavi_OkBtn)
+        .Bind("TapNaviPanel", &TutorialManager::TapNaviPanel);
 }
 
 [[maybe_unused]] const bool kRegistered = Work1Type(&TutorialManager::Register);
@@ -44,7 +46,11 @@ std::string TutorialManager::TextOf(const std::vector<std::string>& texts) const
 }
 
 void TutorialManager::TutorialStart(int no) {
+    step = no;
     if (naviPanel) naviPanel->SetActive(true);
+    // The step that says to tap the arrow lets a tap on the arrow through the overlay.
+    if (auto* passThrough = naviPanel ? naviPanel->GetComponent<OverlayPassThrough>() : nullptr)
+        passThrough->target = no == 1 ? rightButton : nullptr;
     const std::vector<std::string>* text = nullptr;
     switch (no) {
         case 1:
@@ -62,7 +68,7 @@ void TutorialManager::TutorialStart(int no) {
         case 3:
             naviPos = {-25, 95, 0};
             naviScale = {1, -1, 1};
-            naviLogPos = {87, 284, 0};
+            naviLogPos = {-40, 450, 0};  // above the shelf and below the top bar: clear of the bucket it points at
             text = &text3;
             break;
         case 4:
@@ -113,6 +119,12 @@ Sequence TutorialManager::SwipeGuideAfterLog() {
     if (navi_Log) navi_Log->SetActive(false);
     co_await Wait(0.5f);
     TutorialStart(5);
+}
+
+// The arrow's step goes when its overlay is tapped: a tap on the arrow then reaches the arrow (the overlay's
+// pass-through hands it on), a tap elsewhere dismisses the step as its OK does. Later steps wait for OK.
+void TutorialManager::TapNaviPanel() {
+    if (step == 1 && naviPanel) naviPanel->SetActive(false);
 }
 
 void TutorialManager::TapNavi_OkBtn() {

@@ -33,6 +33,7 @@ public:
     std::vector<std::string> text1, text2, text3, text4, text5;  // by language number
     StageNoManager* stageNoManager = nullptr;
     int languageNo = 1;
+    int step = 0;  // the step showing
     bool needSwipeGuide = false;
     bool swipeGuideStart = false;
     float swipeMoveValue = 0;
@@ -45,6 +46,7 @@ public:
     // Steps 1 to 5; any other number re-applies the current positions.
     void TutorialStart(int no);
     void TapNavi_OkBtn();
+    void TapNaviPanel();
 
 private:
     Sequence SwipeGuideAfterLog();

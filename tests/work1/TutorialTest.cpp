@@ -76,7 +76,7 @@ TEST_F(TutorialTest, FiveStepsWithTheDragDemonstration) {
     const Step steps[] = {
         {1, right - Vec3{80, 80, 0}, 1, {0, -118, 0}, "Tap the arrow to see the other side of the stage."},
         {2, {-70, 102, 0}, 1, {85, -57, 0}, "Tap people and things. Something might happen!"},
-        {3, {-25, 95, 0}, -1, {87, 284, 0}, "Tap something you could pick up to take it as an item."},
+        {3, {-25, 95, 0}, -1, {-40, 450, 0}, "Tap something you could pick up to take it as an item."},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.no);
