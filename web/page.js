@@ -140,6 +140,7 @@
     // Each frame of the game's loop; the first drawn one takes the loading bar away.
     postMainLoop() {
       if (++window.gameFrames === 1) {
+        window.gameFirstFrameMs = performance.now();  // since the page began to load
         setProgress(1);
         loading.hidden = true;
       }

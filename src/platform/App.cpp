@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -33,10 +34,19 @@ const Clock::time_point kProcessStart = Clock::now();
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// --timings: one line when the first frame has been presented, one with the frame rate at exit.
+// --timings: one line when the first frame has been presented, one for each frame that changed the scene
+// (from the frame's start to its presenting), one with the frame rate at exit.
 class RunTimings {
 public:
     explicit RunTimings(bool on) : on_(on) {}
+    void FrameDone(const std::string& scene, Clock::time_point frameStart) {
+        if (!on_ || scene == scene_) return;
+        if (!scene_.empty()) {
+            std::printf("BENCH_SCENE_CHANGE %s %s %.1f\n", scene_.c_str(), scene.c_str(), SecondsSince(frameStart) * 1000.0);
+            std::fflush(stdout);
+        }
+        scene_ = scene;
+    }
     void LoopStarts() { loopStart_ = Clock::now(); }
     void FramePresented() {
         if (!on_ || presented_) return;
@@ -54,6 +64,7 @@ public:
 private:
     bool on_;
     bool presented_ = false;
+    std::string scene_;  // the scene of the last frame
     Clock::time_point loopStart_ = Clock::now();
 };
 
@@ -150,6 +161,7 @@ public:
 
     // One frame; false once the run ends.
     bool Frame() {
+        const Clock::time_point frameStart = Clock::now();
         Engine& engine = *engine_;
         if (presenter_ && !presenter_->PumpEvents(engine)) return false;
         if (script_ && !scriptDone_) {
@@ -175,6 +187,7 @@ public:
             if (framesRun_ == 1) run_.audio().Open(options_.headless);
             timings_.FramePresented();
         }
+        timings_.FrameDone(engine.activeSceneName(), frameStart);
         if (pacer_) pacer_->FrameDone(1.0 / static_cast<double>(Time::targetFrameRate()));
         return true;
     }

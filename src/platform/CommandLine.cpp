@@ -40,7 +40,8 @@ std::string CommandLineHelp(const GameCommandLine& game) {
            "  --safe-area TOP,BOTTOM  canvas units hidden by a notch at the top and bottom\n"
            "  --window WxH            window size (default 450x800)\n"
            "  --verbose               every log line on the terminal (by default errors only)\n"
-           "  --timings               print BENCH_FIRST_FRAME <ms> at the first frame, BENCH_FPS <fps> at exit\n"
+           "  --timings               print BENCH_FIRST_FRAME <ms> at the first frame, BENCH_SCENE_CHANGE\n"
+           "                          <from> <to> <ms> at each scene change, BENCH_FPS <fps> at exit\n"
            "  --seed N                where the run's random numbers start (headless default: always the same)\n" +
            game.help + "  --help                  this text\n";
 }
