@@ -433,17 +433,30 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& file) {
     }
 
     if (fileAtFault && fs::exists(fs::symlink_status(file, ec))) {
+        // The rows the damaged file still gives go on in the new store; the file is kept aside as it is.
+        std::unique_ptr<SettingsStore> salvage(new SettingsStore(nullptr, file));
+        if (fs::is_regular_file(fs::symlink_status(file, ec))) salvage->ReadWhatCanBeRead();
+        const std::string salvaged = salvage->values_.empty()
+                                         ? "started empty"
+                                         : "started from the " + std::to_string(salvage->values_.size()) + " values it still gave";
         std::string moveProblem;
         const fs::path aside = MoveAside(file, &moveProblem);
+        std::unique_ptr<SettingsStore> store;
         if (aside.empty()) {
             // Writing on would change a damaged file nobody has a copy of.
-            Log::Error("settings store " + file.string() + " is unusable (" + problem + "; " + moveProblem +
-                       "); settings are kept in memory only for this run");
-            return OpenInMemory();
+            Log::Error("settings store " + file.string() + " is unusable (" + problem + "; " + moveProblem + "); " +
+                       salvaged + ", kept in memory only for this run");
+            store = OpenInMemory();
+        } else {
+            Log::Error("settings store " + file.string() + " is unusable (" + problem + "); moved it to " +
+                       aside.string() + " and " + salvaged);
+            store = TryOpen(file, &problem, &fileAtFault);
         }
-        Log::Error("settings store " + file.string() + " is unusable (" + problem + "); moved it to " +
-                   aside.string() + " and started empty");
-        if (auto store = TryOpen(file, &problem, &fileAtFault)) return store;
+        if (store) {
+            for (auto& [key, value] : salvage->values_) store->Set(key, std::move(value));
+            store->Save();
+            return store;
+        }
     }
     // The file stays as it is: the run goes on from what could be read, and each Save tries it again.
     std::unique_ptr<SettingsStore> store(new SettingsStore(nullptr, file));

@@ -194,20 +194,21 @@ TEST_F(SettingsStoreTest, DeleteAllAndSaveLeaveAnEmptyStore) {
     EXPECT_EQ(QueryInt(file_, "SELECT count(*) FROM prefs"), 0);
 }
 
-TEST_F(SettingsStoreTest, UnusableFilesAreMovedAsideAndTheStoreStartsEmpty) {
+TEST_F(SettingsStoreTest, UnusableFilesAreMovedAsideAndTheStoreStartsFromWhatTheyStillGive) {
     using Make = std::function<void(const fs::path&)>;
     const struct {
         const char* name;
         Make make;
         bool movedAside;
+        int clear;  // what the new store holds under "CLEAR": rows the damaged file still gives go on (-1: none)
     } cases[] = {
-        {"garbage bytes", [](const fs::path& f) { WriteBytes(f, "CLEAR=16\nthis is no database\n"); }, true},
+        {"garbage bytes", [](const fs::path& f) { WriteBytes(f, "CLEAR=16\nthis is no database\n"); }, true, -1},
         {"database header over garbage",
-         [](const fs::path& f) { WriteBytes(f, std::string("SQLite format 3", 16) + std::string(4080, '\xab')); }, true},
+         [](const fs::path& f) { WriteBytes(f, std::string("SQLite format 3", 16) + std::string(4080, '\xab')); }, true, -1},
         {"prefs with other columns",
          [](const fs::path& f) { Sql(f, "CREATE TABLE prefs (name TEXT, score INTEGER); INSERT INTO prefs VALUES ('a', 1)"); },
-         true},
-        {"prefs without a primary key", [](const fs::path& f) { Sql(f, "CREATE TABLE prefs (key TEXT, value)"); }, true},
+         true, -1},
+        {"prefs without a primary key", [](const fs::path& f) { Sql(f, "CREATE TABLE prefs (key TEXT, value)"); }, true, -1},
         {"truncated store",
          [](const fs::path& f) {
              {
@@ -217,7 +218,7 @@ TEST_F(SettingsStoreTest, UnusableFilesAreMovedAsideAndTheStoreStartsEmpty) {
              }
              fs::resize_file(f, fs::file_size(f) / 2);
          },
-         true},
+         true, -1},
         {"damaged key index",  // rows still read, but the next Save would need the index
          [](const fs::path& f) {
              Sql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL); INSERT INTO prefs VALUES ('CLEAR', 4)");
@@ -227,7 +228,7 @@ TEST_F(SettingsStoreTest, UnusableFilesAreMovedAsideAndTheStoreStartsEmpty) {
              file.seekp(std::streamoff{indexPage - 1} * pageSize);
              file.write(std::string(static_cast<size_t>(pageSize), '\0').data(), pageSize);
          },
-         true},
+         true, 4},
         {"schema format the database cannot use",
          [](const fs::path& f) {
              Sql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL); INSERT INTO prefs VALUES ('ITEM0', 4)");
@@ -235,15 +236,15 @@ TEST_F(SettingsStoreTest, UnusableFilesAreMovedAsideAndTheStoreStartsEmpty) {
              file.seekp(47);  // the last byte of the schema format number
              file.put('\x09');
          },
-         true},
-        {"a pipe in its place", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, true},
-        {"empty file", [](const fs::path& f) { WriteBytes(f, ""); }, false},
+         true, -1},
+        {"a pipe in its place", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, true, -1},
+        {"empty file", [](const fs::path& f) { WriteBytes(f, ""); }, false, -1},
         {"other tables beside prefs",
          [](const fs::path& f) {
              Sql(f, "CREATE TABLE journal (event TEXT); INSERT INTO journal VALUES ('stage_start');"
                     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
          },
-         false},
+         false, -1},
     };
     Log::SetQuiet(true);
     for (const auto& c : cases) {
@@ -256,6 +257,7 @@ TEST_F(SettingsStoreTest, UnusableFilesAreMovedAsideAndTheStoreStartsEmpty) {
 
         auto store = SettingsStore::Open(file_);
         EXPECT_FALSE(store->HasKey("ITEM0"));
+        EXPECT_EQ(store->GetInt("CLEAR", -1), c.clear);
         const fs::path aside = file_.string() + ".corrupt-1";
         if (c.movedAside) {
             EXPECT_TRUE(ReadFile(aside) == before) << "the moved file differs from the damaged one";
