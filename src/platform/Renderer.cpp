@@ -133,10 +133,13 @@ TextBlock LayOut(TTF_Font* font, const std::string& text, int wrapWidth) {
 struct Renderer::Impl {
     SDL_Renderer* target = nullptr;
     bool software = false;  // SDL's software renderer: sub-pixel positions only cost it speed
+    SDL_RendererInfo info{};
     bool ttfStarted = false;
     FontFaces faces;
     std::map<const FontFace*, TTF_Font*> fonts;  // opened on first use; null when the file failed to open
     std::vector<const Image*> textured;          // images whose texture slot holds one of our textures
+    std::unordered_set<const Image*> released;   // images whose texture was let go once (see ReleaseUnlisted)
+    std::vector<const Image*> listed;            // scratch of ReleaseUnlisted
     std::unordered_set<const Image*> failedImages;
     std::unordered_set<const Image*> opaqueImages;  // decoded without alpha: the art build found no transparent pixel
     std::unordered_map<const TextComponent*, TextEntry> texts;
@@ -169,6 +172,16 @@ struct Renderer::Impl {
     // without their mirrored quarter turn.
     void CopyTurned(const Affine2& world, Vec2 lo, Vec2 hi, SDL_Texture* texture, SDL_Color tint);
     SDL_Texture* TextureOf(const Image& image);
+    // Lets go of the textures of pictures no active object of this draw shows (a lifted loading cover, the
+    // scene before). Done before a picture is decoded for the first time, so that what went out of use and
+    // what comes in never peak together; a picture decoded again after its release lets nothing go, so
+    // pictures swapped back and forth never decode each other away frame after frame.
+    void ReleaseUnlisted();
+    // The decoded pixels in a format the target takes as it is (a PNG without alpha decodes to three bytes a
+    // pixel, which none takes): converted here, the decoded ones go before the texture is made instead of
+    // decoded, converted and texture pixels being held at once. A picture with a palette or a colour key
+    // stays as decoded (making the texture turns the key into alpha).
+    SDL_Surface* InTextureFormat(SDL_Surface* decoded) const;
     TTF_Font* FontOf(const FontFace& face, int pixelSize);
     // At the fit's size, or the largest size down to its smallest whose lines fit its box.
     void Rasterise(TextEntry& entry, const TextComponent& text, SDL_Color rgb, const TextFit& fit);
@@ -310,8 +323,10 @@ SDL_Texture* Renderer::Impl::TextureOf(const Image& image) {
     if (failedImages.count(&image)) return nullptr;
     SDL_Texture* texture = nullptr;
     bool opaque = false;
+    if (!released.count(&image)) ReleaseUnlisted();
     if (SDL_Surface* surface = IMG_Load(image.file().string().c_str())) {
         opaque = surface->format->Amask == 0 && !surface->format->palette && !SDL_HasColorKey(surface);
+        surface = InTextureFormat(surface);
         texture = SDL_CreateTextureFromSurface(target, surface);
         SDL_FreeSurface(surface);
     }
@@ -325,6 +340,39 @@ SDL_Texture* Renderer::Impl::TextureOf(const Image& image) {
     image.texture = texture;
     textured.push_back(&image);
     return texture;
+}
+
+SDL_Surface* Renderer::Impl::InTextureFormat(SDL_Surface* decoded) const {
+    if (decoded->format->palette || SDL_HasColorKey(decoded)) return decoded;
+    const Uint32 decodedFormat = decoded->format->format;
+    const bool alpha = decoded->format->Amask != 0;
+    const Uint32* formats = info.texture_formats;
+    if (std::find(formats, formats + info.num_texture_formats, decodedFormat) != formats + info.num_texture_formats)
+        return decoded;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        const Uint32 format = formats[i];
+        if (SDL_ISPIXELFORMAT_FOURCC(format) || static_cast<bool>(SDL_ISPIXELFORMAT_ALPHA(format)) != alpha) continue;
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, format, 0);
+        if (!converted) return decoded;  // making the texture converts it then
+        SDL_FreeSurface(decoded);
+        return converted;
+    }
+    return decoded;
+}
+
+void Renderer::Impl::ReleaseUnlisted() {
+    listed.clear();
+    for (const Drawable& d : drawables)
+        if (const auto* image = dynamic_cast<const ImageComponent*>(d.graphic); image && image->sprite) listed.push_back(image->sprite);
+    std::sort(listed.begin(), listed.end(), std::less<const Image*>{});
+    std::erase_if(textured, [&](const Image* image) {
+        if (std::binary_search(listed.begin(), listed.end(), image, std::less<const Image*>{})) return false;
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(image->texture));
+        image->texture = nullptr;
+        opaqueImages.erase(image);
+        released.insert(image);
+        return true;
+    });
 }
 
 void Renderer::Impl::Prepare(SDL_Texture* texture) const {
@@ -447,8 +495,7 @@ void Renderer::Impl::EvictUndrawnTexts() {
 std::unique_ptr<Renderer> Renderer::Create(SDL_Renderer* target, std::string* error) {
     auto impl = std::make_unique<Impl>();
     impl->target = target;
-    SDL_RendererInfo info;
-    impl->software = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    impl->software = SDL_GetRendererInfo(target, &impl->info) == 0 && (impl->info.flags & SDL_RENDERER_SOFTWARE);
     if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) {
         if (error) *error = std::string("SDL2_image cannot read PNG files: ") + IMG_GetError();
         return nullptr;

@@ -1,6 +1,7 @@
 // Draws the object tree onto an SDL render target: images (sprites or plain rectangles) and texts,
-// with textures cached per image and rasterised texts cached per text component. Which face a text
-// uses (its `font` field, else the system language) is told in FontFaces.hpp.
+// with textures cached per image (let go once no active object shows the picture) and rasterised texts
+// cached per text component. Which face a text uses (its `font` field, else the system language) is told
+// in FontFaces.hpp.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -87,6 +87,8 @@ protected:
         ASSERT_TRUE(WritePng(halves, TestDir() / "art" / "RendererTest" / "halves.png", &error)) << error;
         const PngPixels green{4, 4, std::vector<Rgba8>(16, Rgba8{0, 255, 0, 255})};
         ASSERT_TRUE(WritePng(green, TestDir() / "art" / "RendererTest" / "green.png", &error)) << error;
+        const PngPixels blue{4, 4, std::vector<Rgba8>(16, Rgba8{0, 0, 255, 255})};
+        ASSERT_TRUE(WritePng(blue, TestDir() / "art" / "RendererTest" / "blue.png", &error)) << error;
         Resources::Get().AddRootFront(TestDir());
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(TestDir()); }
@@ -403,6 +405,42 @@ TEST_F(RendererTest, APictureOutsideTheViewIsDecodedOnlyOnceItComesIn) {
     beside->transform.localPosition.x = 400;  // its left edge just inside
     presenter->Present(engine);
     EXPECT_NE(picture->texture, nullptr);
+}
+
+TEST_F(RendererTest, APictureNoActiveObjectShowsLetsGoOfItsTextureWhenANewOneIsDecoded) {
+    const Image* halves = Resources::Get().LoadImage("RendererTest/halves");
+    const Image* green = Resources::Get().LoadImage("RendererTest/green");
+    const Image* blue = Resources::Get().LoadImage("RendererTest/blue");
+    ImageComponent* shown = Sprite("Shown", {0, 0}, {1, 1}, 0)->GetComponent<ImageComponent>();
+    GameObject* cover = Rect(engine, "Cover", {0, 0}, {720, 1280}, kWhite);
+    cover->GetComponent<ImageComponent>()->sprite = green;
+    presenter->Present(engine);
+    ASSERT_NE(green->texture, nullptr);
+    ASSERT_EQ(halves->texture, nullptr) << "hidden by the cover";
+
+    // The cover lifts: its texture goes as what it hid is decoded; the image stays the same interned object.
+    cover->SetActive(false);
+    presenter->Present(engine);
+    EXPECT_EQ(green->texture, nullptr);
+    EXPECT_NE(halves->texture, nullptr);
+    EXPECT_EQ(Resources::Get().LoadImage("RendererTest/green"), green);
+
+    // Swapped back and forth: the first decode of the new picture lets the old one go, decoding the old one
+    // again lets nothing go (no two pictures decoding each other away), and it draws as before.
+    shown->sprite = blue;
+    presenter->Present(engine);
+    EXPECT_EQ(halves->texture, nullptr);
+    shown->sprite = halves;
+    presenter->Present(engine);
+    EXPECT_NE(halves->texture, nullptr);
+    EXPECT_NE(blue->texture, nullptr);
+    const PngPixels shot = Shot();
+    EXPECT_TRUE(Near(At(shot, {-50, 0}), kRedPixel));
+    EXPECT_TRUE(Near(At(shot, {50, 0}), kBluePixel));
+
+    // Shown again, the lifted cover is decoded again and covers.
+    cover->SetActive(true);
+    EXPECT_TRUE(Near(At(Shot(), {0, 0}), kGreenPixel));
 }
 
 TEST_F(RendererTest, SteadyFramesAllocateNothing) {
