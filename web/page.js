@@ -147,7 +147,8 @@
     },
     storageFailed: storageFailed,
     print(text) { console.log(text); },
-    printErr(text) { console.warn(text); },
+    // The game's error lines (its log's errors) are the console's errors.
+    printErr(text) { console.error(text); },
     onAbort(what) { fail('failed', String(what)); },
     onExit(code) { if (code !== 0) fail('failed', 'exit code ' + code); else fail('ended'); },
   };

@@ -52,16 +52,12 @@ const tests = [
     await phone.waitShown('Canvas/StageButtons/StageButton1/OK', 5);
 
     await phone.reload();
-    const scene = await phone.waitScene(['Game', 'Select', 'Title', 'StageSelectSelect'], 20);
-    if (scene === 'Game') {
+    // The title comes first, then the start-up route: into the next level, whose menu leads to the select.
+    if ((await phone.waitScene(['Game', 'Select'], 20)) === 'Game') {
       await phone.tap('Button_Menu');
       await phone.waitScene('Select', 10);
     }
-    if (scene === 'Select' || scene === 'Game') {
-      await phone.waitShown('Canvas/StageButtons/StageButton1/OK', 5);
-    } else {
-      throw new Error(`after the reload the game starts in ${scene}, not where the cleared level leads`);
-    }
+    await phone.waitShown('Canvas/StageButtons/StageButton1/OK', 5);
     await phone.shot('reload-keeps-clear');
   }],
   ['a Work 1 stage plays to its ending in English', async (open) => {
