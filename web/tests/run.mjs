@@ -1,6 +1,6 @@
 // Plays the page in headless Chromium with a phone's screen and touch: a fresh start through the opening
 // into the first Work 2 level and its clear, a reload that keeps the clear, a Work 1 stage to an ending,
-// and the language taken from the browser's. Any JavaScript error, console error line or frame that does
+// the language taken from the browser's, and a browser that refuses its storage. Any JavaScript error, console error line or frame that does
 // not come fails the run. Screenshots go to the output folder.
 // Usage: node web/tests/run.mjs [PAGE_FOLDER] [OUTPUT_FOLDER]   (build/web, PAGE_FOLDER/browser-tests)
 import { execFileSync } from 'node:child_process';
@@ -89,6 +89,19 @@ const tests = [
       await phone.close();
     }
   }],
+  ['a browser that refuses its storage plays on and says once that progress cannot be kept', async (open) => {
+    const phone = await open('en-US', '', () => {
+      Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('refused', 'SecurityError'); } });
+    });
+    await phone.waitScene('Work2Opening', 15);
+    const notice = await phone.page.locator('#notice').textContent();
+    if (!(await phone.page.locator('#notice').isVisible()) || !notice.includes('cannot keep your progress')) {
+      throw new Error(`no notice that progress cannot be kept (it says "${notice}")`);
+    }
+    await phone.tap('SkipButton');
+    await phone.waitScene('Game', 20);
+    await phone.shot('storage-refused');
+  }],
 ];
 
 const chromiumPath = findChromium();
@@ -105,7 +118,7 @@ for (const [name, body] of tests) {
   const started = Date.now();
   const phones = [];
   let context;
-  const open = async (locale, query = '') => {
+  const open = async (locale, query = '', beforePage) => {
     // One browser context a test: its storage lasts across reloads in it and starts empty.
     if (!context || context.locale !== locale) {
       if (context) await context.close();
@@ -113,6 +126,7 @@ for (const [name, body] of tests) {
         locale, viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
       });
       context.locale = locale;
+      if (beforePage) await context.addInitScript(beforePage);
     }
     const phone = await Phone.open(context, url + query, output);
     phones.push(phone);
