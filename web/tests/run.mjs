@@ -1,7 +1,7 @@
 // Plays the page in headless Chromium with a phone's screen and touch: a fresh start through the opening
 // into the first Work 2 level and its clear, a reload that keeps the clear, a Work 1 stage to an ending,
-// the language taken from the browser's, and a browser that refuses its storage. Any JavaScript error, console error line or frame that does
-// not come fails the run. Screenshots go to the output folder.
+// the language taken from the browser's, and a browser that refuses its storage. Any JavaScript error,
+// console error line or frame that does not come fails the run. Screenshots go to the output folder.
 // Usage: node web/tests/run.mjs [PAGE_FOLDER] [OUTPUT_FOLDER]   (build/web, PAGE_FOLDER/browser-tests)
 import { execFileSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
