@@ -214,7 +214,11 @@ TEST_F(ShellRun, ConsentScreenShowsTheVersionAndTheLogoOfTheDeviceLanguage) {
         options.scene = "GDPRScene";
         MakeGameHooks().beforeFirstScene(local, options);
         ASSERT_TRUE(local.LoadSceneNow(options.scene));
+        // Without the consent canvas no check runs: its answer (here a failed look-up, which can come back
+        // within the first frame) would route on and take the screen away before it is read.
+        local.Find("GDPRCanvasCreator")->SetActive(false);
         local.Frame(1 / 60.f);
+        ASSERT_EQ(local.activeSceneName(), "GDPRScene");
         EXPECT_EQ(local.Find("Canvas/Logo")->GetComponent<ImageComponent>()->sprite,
                   Resources::Get().LoadImage(std::string("Localize/titleLogo_") + logo));
         EXPECT_EQ(local.Find("Canvas/Text_Version")->GetComponent<TextComponent>()->text, "Ver 1.0.0");
