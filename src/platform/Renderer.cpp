@@ -138,7 +138,7 @@ struct Renderer::Impl {
     FontFaces faces;
     std::map<const FontFace*, TTF_Font*> fonts;  // opened on first use; null when the file failed to open
     std::vector<const Image*> textured;          // images whose texture slot holds one of our textures
-    std::unordered_set<const Image*> released;   // images whose texture was let go once (see ReleaseUnlisted)
+    std::unordered_map<const Image*, uint64_t> releasedAt;  // the draw that let an image's texture go
     std::vector<const Image*> listed;            // scratch of ReleaseUnlisted
     std::unordered_set<const Image*> failedImages;
     std::unordered_set<const Image*> opaqueImages;  // decoded without alpha: the art build found no transparent pixel
@@ -173,10 +173,11 @@ struct Renderer::Impl {
     void CopyTurned(const Affine2& world, Vec2 lo, Vec2 hi, SDL_Texture* texture, SDL_Color tint);
     SDL_Texture* TextureOf(const Image& image);
     // Lets go of the textures of pictures no active object of this draw shows (a lifted loading cover, the
-    // scene before). Done before a picture is decoded for the first time, so that what went out of use and
-    // what comes in never peak together; a picture decoded again after its release lets nothing go, so
-    // pictures swapped back and forth never decode each other away frame after frame.
+    // scene before). Done before a picture is decoded, so that what went out of use and what comes in never
+    // peak together; a picture decoded again soon after its release lets nothing go, so pictures swapped
+    // back and forth never decode each other away frame after frame.
     void ReleaseUnlisted();
+    static constexpr uint64_t kRecentDraws = 120;
     // The decoded pixels in a format the target takes as it is (a PNG without alpha decodes to three bytes a
     // pixel, which none takes): converted here, the decoded ones go before the texture is made instead of
     // decoded, converted and texture pixels being held at once. A picture with a palette or a colour key
@@ -323,7 +324,8 @@ SDL_Texture* Renderer::Impl::TextureOf(const Image& image) {
     if (failedImages.count(&image)) return nullptr;
     SDL_Texture* texture = nullptr;
     bool opaque = false;
-    if (!released.count(&image)) ReleaseUnlisted();
+    if (auto it = releasedAt.find(&image); it == releasedAt.end() || drawNumber - it->second > kRecentDraws)
+        ReleaseUnlisted();
     if (SDL_Surface* surface = IMG_Load(image.file().string().c_str())) {
         opaque = surface->format->Amask == 0 && !surface->format->palette && !SDL_HasColorKey(surface);
         surface = InTextureFormat(surface);
@@ -370,7 +372,7 @@ void Renderer::Impl::ReleaseUnlisted() {
         SDL_DestroyTexture(static_cast<SDL_Texture*>(image->texture));
         image->texture = nullptr;
         opaqueImages.erase(image);
-        released.insert(image);
+        releasedAt[image] = drawNumber;
         return true;
     });
 }

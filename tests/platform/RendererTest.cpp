@@ -441,6 +441,19 @@ TEST_F(RendererTest, APictureNoActiveObjectShowsLetsGoOfItsTextureWhenANewOneIsD
     // Shown again, the lifted cover is decoded again and covers.
     cover->SetActive(true);
     EXPECT_TRUE(Near(At(Shot(), {0, 0}), kGreenPixel));
+
+    // Long after its release, a picture decoded again lets go like a new one (a scene visited again lets the
+    // one before go).
+    cover->SetActive(false);
+    presenter = HeadlessPresenter();
+    presenter->Present(engine);  // halves
+    shown->sprite = blue;
+    presenter->Present(engine);  // halves goes
+    for (int i = 0; i < 200; ++i) presenter->Present(engine);
+    shown->sprite = halves;
+    presenter->Present(engine);
+    EXPECT_EQ(blue->texture, nullptr);
+    EXPECT_NE(halves->texture, nullptr);
 }
 
 TEST_F(RendererTest, SteadyFramesAllocateNothing) {
