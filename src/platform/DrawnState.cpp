@@ -43,7 +43,7 @@ private:
 enum Marker : uint64_t { kObject = 1, kImage, kText };
 
 bool AddImage(Fingerprint& f, const ImageComponent& image) {
-    if (image.color.a <= 0) return false;  // not drawn
+    if (!image.Draws()) return false;
     f.Add(uint64_t{kImage});
     f.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(image.sprite)));  // one interned image per picture
     f.Add(image.color);
@@ -53,7 +53,7 @@ bool AddImage(Fingerprint& f, const ImageComponent& image) {
 }
 
 bool AddText(Fingerprint& f, const TextComponent& text) {
-    if (text.text.empty() || text.color.a <= 0) return false;  // not drawn
+    if (!text.Draws()) return false;
     f.Add(uint64_t{kText});
     f.Add(text.text);
     f.Add(text.font);

@@ -55,6 +55,11 @@ void Refused(GameObject& item) {
         .Append(tweens.RotateTo(item, angle, 0.06f));
 }
 
+void RefusedAt(GameObject& thing, Vec2 canvasPoint) {
+    Refused(thing);
+    Puzzled(thing.engine(), canvasPoint);
+}
+
 Witness::Witness(const Engine& engine)
     : engine_(engine), drawn_(DrawnStateOf(engine)), started_(engine.startedWorkCount()) {}
 

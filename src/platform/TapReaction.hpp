@@ -18,6 +18,8 @@ inline constexpr const char* kQuestionName = "TapQuestion";
 void Puzzled(Engine& engine, Vec2 canvasPoint);
 // The item turns a little to each side and back to its angle.
 void Refused(GameObject& item);
+// Both: what was turned away (a locked card, a dropped item nobody took) wiggles, and a "?" shows at the point.
+void RefusedAt(GameObject& thing, Vec2 canvasPoint);
 
 // What a tap's handlers could change, taken before they run: afterwards Unchanged() tells whether they
 // showed, hid, moved or recoloured nothing and started nothing that will (a sequence, a delayed call, a

@@ -44,8 +44,7 @@ void StageSelectButton::Initialize(int index, const Image* sprite, std::function
 
 void StageSelectButton::OnPointerClick(const PointerEvent& event) {
     if (_locked) {
-        TapReaction::Refused(gameObject());
-        TapReaction::Puzzled(gameObject().engine(), event.position);
+        TapReaction::RefusedAt(gameObject(), event.position);
         return;
     }
     if (_onPointerClick) _onPointerClick(_index);

@@ -37,8 +37,7 @@ void DragItemCont::OnEndDrag(const PointerEvent& event) {
         myName.clear();
         receivingObjTag.clear();
     } else if (witness.Unchanged()) {
-        TapReaction::Puzzled(gameObject().engine(), event.position);
-        TapReaction::Refused(gameObject());
+        TapReaction::RefusedAt(gameObject(), event.position);
     }
 }
 

@@ -101,9 +101,7 @@ void StageSelectManager::TapSelectNo(int stageNo) {
     const int index = stageNo - 1;
     if (index > clearStageNo) {
         if (index >= 0 && index < static_cast<int>(stageBtns.size()) && stageBtns[index]) {
-            GameObject& card = *stageBtns[index];
-            TapReaction::Refused(card);
-            TapReaction::Puzzled(gameObject().engine(), gameObject().engine().input().position());
+            TapReaction::RefusedAt(*stageBtns[index], gameObject().engine().input().position());
         }
         return;
     }
