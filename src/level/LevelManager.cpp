@@ -13,6 +13,7 @@
 #include "level/LevelLoader.hpp"
 #include "level/PlayerObject.hpp"
 #include "level/StageObject.hpp"
+#include "level/StepKinds.hpp"
 #include "level/UIHandler.hpp"
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
@@ -139,7 +140,8 @@ Sequence LevelManager::RunEventFlow(EventQueue queue, std::function<void()> endA
     while (!queue.empty()) {
         const EventResourceContainer* step = queue.front();
         queue.pop_front();
-        if (!ShowsNothing(step->Event())) _flowShowedSomething = true;
+        const MirvoEvent kind = step->Event();
+        if (!IsStepKind(static_cast<int>(kind)) || !StepKindOf(kind).showsNothing) _flowShowedSomething = true;
         float delay = 0;
         step->Action(*this, delay, queue);
         if (delay != 0) co_await Wait(delay);

@@ -12,9 +12,4 @@ std::string_view MemberName(MirvoEvent kind) {
 
 bool IsBranch(MirvoEvent kind) { return MemberName(kind).find("分岐") != std::string_view::npos; }
 
-bool ShowsNothing(MirvoEvent kind) {
-    return IsBranch(kind) || kind == MirvoEvent::音再生 || kind == MirvoEvent::イベント遅延 ||
-           kind == MirvoEvent::別フロー呼び出し || kind == MirvoEvent::レイキャスト;
-}
-
 }  // namespace MirvoEditor

@@ -45,8 +45,4 @@ std::string_view MemberName(MirvoEvent kind);
 
 // The branch kinds are the members whose name contains "分岐".
 bool IsBranch(MirvoEvent kind);
-// Steps that change nothing on screen by themselves: a sound, a delay, a branch, a call of another list
-// (whose steps count on their own) and the tap-through switch.
-bool ShowsNothing(MirvoEvent kind);
-
 }  // namespace MirvoEditor

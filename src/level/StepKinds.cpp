@@ -35,11 +35,11 @@ constexpr StepKindTable kTable = {{
     {E::ゲームオーバー, "ゲームオーバー", "ゲームオーバー", 15, false, Steps::GameOver,  // the level is failed
      {.sprites = 1}, [] { return StepDefaults{.sprites = std::vector<const Image*>{nullptr}}; }, C::None},
     {E::イベント遅延, "イベント遅延", "イベント遅延", 16, true, Steps::Delay,  // the runner waits before the next step
-     {.floats = 1}, [] { return StepDefaults{.floats = Floats{1.0f}}; }, C::None},
+     {.floats = 1}, [] { return StepDefaults{.floats = Floats{1.0f}}; }, C::None, true},
     {E::ステート変更, "ステート変更", "ステート変更", 5, true, Steps::PhaseChange,  // an object changes state
      {.ints = 1, .strings = 1}, [] { return StepDefaults{.ints = Ints{0}, .strings = Strings{""}}; }, C::ObjectState},
     {E::音再生, "音再生", "音再生", 17, true, Steps::PlaySound,  // one sound effect
-     {.clips = 1}, [] { return StepDefaults{.clips = Strings{""}}; }, C::None},
+     {.clips = 1}, [] { return StepDefaults{.clips = Strings{""}}; }, C::None, true},
     {E::フェードイン, "フェードイン", "フェードイン", 18, true, Steps::FadeIn,  // the fade overlay clears
      {.floats = 1}, [] { return StepDefaults{.floats = Floats{1.0f}}; }, C::None},
     {E::フェードアウト, "フェードアウト", "フェードアウト", 19, true, Steps::FadeOut,  // the fade overlay darkens
@@ -57,21 +57,21 @@ constexpr StepKindTable kTable = {{
     {E::ステージ変更, "ステージ変更", "ステージ変更", 23, true, Steps::ChangeStage,  // on to a connected stage
      {.strings = 1}, [] { return StepDefaults{.strings = Strings{""}}; }, C::Stage},
     {E::アイテム分岐, "アイテム分岐", "条件分岐/アイテム分岐", 10, false, Steps::BranchItem,  // on an item in the bar
-     {.ints = 3, .strings = 2}, [] { return StepDefaults{.ints = Ints{0, 0, 0}, .strings = Strings{"", ""}}; }, C::BranchOnItemOrObject},
+     {.ints = 3, .strings = 2}, [] { return StepDefaults{.ints = Ints{0, 0, 0}, .strings = Strings{"", ""}}; }, C::BranchOnItemOrObject, true},
     {E::オブジェクト分岐, "オブジェクト分岐", "条件分岐/オブジェクト", 11, false, Steps::BranchObject,  // on a shown object
-     {.ints = 3, .strings = 2}, [] { return StepDefaults{.ints = Ints{0, 0, 0}, .strings = Strings{"", ""}}; }, C::BranchOnItemOrObject},
+     {.ints = 3, .strings = 2}, [] { return StepDefaults{.ints = Ints{0, 0, 0}, .strings = Strings{"", ""}}; }, C::BranchOnItemOrObject, true},
     {E::ステート分岐, "ステート分岐", "条件分岐/ステート", 12, false, Steps::BranchState,  // on another object's state
-     {.ints = 4, .strings = 2}, [] { return StepDefaults{.ints = Ints{0, 0, 0, 0}, .strings = Strings{"", ""}}; }, C::BranchOnState},
+     {.ints = 4, .strings = 2}, [] { return StepDefaults{.ints = Ints{0, 0, 0, 0}, .strings = Strings{"", ""}}; }, C::BranchOnState, true},
     {E::プレイヤー分岐, "プレイヤー分岐", "条件分岐/プレイヤー", 13, false, Steps::BranchPlayer,  // on the protagonist's state
-     {.ints = 4, .strings = 1}, [] { return StepDefaults{.ints = Ints{0, 0, 0, 0}, .strings = Strings{""}}; }, C::BranchOnPlayer},
+     {.ints = 4, .strings = 1}, [] { return StepDefaults{.ints = Ints{0, 0, 0, 0}, .strings = Strings{""}}; }, C::BranchOnPlayer, true},
     {E::主人公ステート変更, "主人公ステート変更", "主人公ステート変更", 22, true, Steps::ChangePlayerState,  // the protagonist changes state
      {.ints = 1}, [] { return StepDefaults{.ints = Ints{0}}; }, C::PlayerState},
     {E::画面固定, "画面固定", "画面固定", 24, true, Steps::AncharStage,  // hide the stage-scroll buttons
      {}, [] { return StepDefaults{}; }, C::None},
     {E::レイキャスト, "レイキャスト", "レイキャスト", 25, true, Steps::RayCast,  // an object takes taps or lets them through
-     {.ints = 1, .strings = 1}, [] { return StepDefaults{.ints = Ints{0}, .strings = Strings{""}}; }, C::Object},
+     {.ints = 1, .strings = 1}, [] { return StepDefaults{.ints = Ints{0}, .strings = Strings{""}}; }, C::Object, true},
     {E::別フロー呼び出し, "別フロー呼び出し", "別フロー呼び出し", 26, false, Steps::CallOtherFlow,  // run another object's list here
-     {.ints = 2, .strings = 1}, [] { return StepDefaults{.ints = Ints{0, 0}, .strings = Strings{""}}; }, C::CallFlow},
+     {.ints = 2, .strings = 1}, [] { return StepDefaults{.ints = Ints{0, 0}, .strings = Strings{""}}; }, C::CallFlow, true},
     {E::画面揺れ, "画面揺れ", "画面揺れ", 27, false, Steps::ShakeCam,  // shake the stage
      {}, [] { return StepDefaults{}; }, C::None},
     {E::カラー変更, "カラー変更", "カラー変更", 28, true, Steps::ChangeColor,  // recolour an object
@@ -80,9 +80,9 @@ constexpr StepKindTable kTable = {{
 
 // Row i holds the kind of value i, as StepKindOf reads it.
 constexpr bool RowsInKindOrder() {
-for (size_t i = 0; i < kTable.size(); ++i)
-    if (static_cast<size_t>(kTable[i].kind) != i) return false;
-return true;
+    for (size_t i = 0; i < kTable.size(); ++i)
+        if (static_cast<size_t>(kTable[i].kind) != i) return false;
+    return true;
 }
 static_assert(RowsInKindOrder(), "the step-kind table's rows must follow the order of MirvoEvent's values");
 }  // namespace

@@ -60,6 +60,9 @@ struct StepKind {
     StepReads reads;
     StepDefaults (*defaults)();  // the lists a new step of the kind starts with
     StepCheck check;
+    // Changes nothing on screen by itself: a sound, a wait, a branch, a call of another list (whose steps
+    // count on their own) and the tap-through switch. A tap whose steps are all such gets the "?".
+    bool showsNothing = false;
 };
 
 using StepKindTable = std::array<StepKind, static_cast<size_t>(MirvoEvent::MAX)>;
