@@ -18,6 +18,7 @@
 #include "platform/Resources.hpp"
 #include "platform/SdlPresenter.hpp"
 #include "platform/Time.hpp"
+#include "shell/GameResources.hpp"
 #include "shell/GameSetup.hpp"
 
 namespace {
@@ -77,6 +78,7 @@ void BuildBusyScene(Engine& engine, const Image* sprite, int fadeEvery) {
 // From nothing to the first presented frame: presenter and fonts, engine, scene load, one frame, drawing.
 void BM_ColdStartSample(benchmark::State& state) {
     RegisterGameTypes();
+    UseGameResourceLayout();
     static bool first = true;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -100,6 +102,7 @@ BENCHMARK(BM_ColdStartSample)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_DrawBusyFrame(benchmark::State& state) {
     RegisterGameTypes();
+    UseGameResourceLayout();
     Engine engine;
     auto presenter = Headless();
     if (!presenter) return state.SkipWithError("no headless presenter");

@@ -37,6 +37,7 @@
 #include "platform/SettingsStore.hpp"
 #include "platform/Time.hpp"
 #include "platform/Trace.hpp"
+#include "shell/GameResources.hpp"
 #include "shell/GameSetup.hpp"
 #include "work1/Work1Setup.hpp"
 
@@ -91,6 +92,7 @@ struct GameRun {
         Log::SetQuiet(true);
         Trace::StartRecording();
         RegisterGameTypes();
+        UseGameResourceLayout();
         RegisterWork1Types();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);

@@ -19,6 +19,7 @@
 #include "platform/PointerInput.hpp"
 #include "platform/SettingsStore.hpp"
 #include "platform/Time.hpp"
+#include "shell/GameResources.hpp"
 #include "shell/GameSetup.hpp"
 #include "work1/Work1Setup.hpp"
 #include "work1/Stage16Manager.hpp"
@@ -43,6 +44,7 @@ void BM_Stage16FrameWithMoversSequenceAndDrag(benchmark::State& state) {
     auto store = SettingsStore::OpenInMemory();
     SettingsStore::SetCurrent(store.get());
     RegisterGameTypes();
+    UseGameResourceLayout();
     RegisterWork1Types();
     Time::Reset();
     Engine engine;

@@ -94,6 +94,7 @@ public:
                 return 2;
             }
         }
+        run_.resources().SetAliases(hooks.resourceLayout);
         ApplyOptions(run_, options_);
 
         if (!options_.play.empty()) {

@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/CommandLine.hpp"
+#include "platform/Resources.hpp"
 
 class Engine;
 
@@ -23,6 +25,8 @@ public:
 };
 
 struct GameHooks {
+    // Where the game files its resource paths: the run's resources take it as the run starts.
+    std::vector<ResourceAlias> resourceLayout;
     // Runs before a window opens (not headless), on the main thread: the place to start reading what the
     // game needs on a thread of its own while the window and its renderer set up (most of the time to the
     // first frame). That work may touch nothing the window's set-up does, and beforeFirstScene waits for it.

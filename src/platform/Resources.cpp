@@ -61,20 +61,13 @@ void Resources::AddRootFront(std::filesystem::path root) {
     texts_.clear();
 }
 
-namespace {
-std::vector<ResourceAlias>& Aliases() {
-    static std::vector<ResourceAlias> aliases;
-    return aliases;
-}
-}  // namespace
-
 void Resources::SetAliases(std::vector<ResourceAlias> aliases) {
-    Aliases() = std::move(aliases);
-    Get().ClearTextCache();
+    aliases_ = std::move(aliases);
+    texts_.clear();
 }
 
 std::string Resources::Mapped(std::string_view path) const {
-    for (const ResourceAlias& alias : Aliases()) {
+    for (const ResourceAlias& alias : aliases_) {
         const bool whole = alias.prefix.empty() || alias.prefix.back() != '/';
         if (whole ? path == alias.prefix : path.substr(0, alias.prefix.size()) == alias.prefix)
             return alias.folder + std::string(path.substr(alias.prefix.size()));

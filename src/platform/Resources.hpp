@@ -49,10 +49,9 @@ public:
     // Adds a root searched before the existing ones (`--resources DIR`).
     void AddRootFront(std::filesystem::path root);
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
-    // The game's folders for path prefixes, for every run of the process (set once at start-up, like the
-    // component types); data, text and sound paths without one sit under the roots as they are (images
-    // always sit under "art/").
-    static void SetAliases(std::vector<ResourceAlias> aliases);
+    // The game's folders for path prefixes, this run's own (the game sets them as its run starts); data,
+    // text and sound paths without one sit under the roots as they are (images always sit under "art/").
+    void SetAliases(std::vector<ResourceAlias> aliases);
 
     // The file behind a resource path, or nothing.
     std::optional<std::filesystem::path> Find(std::string_view path, ResourceKind kind) const;
@@ -69,6 +68,7 @@ private:
     Resources();
     std::string Mapped(std::string_view path) const;
     std::vector<std::filesystem::path> roots_;
+    std::vector<ResourceAlias> aliases_;
     std::map<std::string, std::unique_ptr<Image>, std::less<>> images_;
     std::map<std::string, std::optional<std::string>, std::less<>> texts_;
 };

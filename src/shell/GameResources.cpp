@@ -2,10 +2,8 @@
 // timelines/, the game data in gamedata.json.
 #include "shell/GameResources.hpp"
 
-#include "platform/Resources.hpp"
-
-void UseGameResourceLayout() {
-    Resources::SetAliases({
+std::vector<ResourceAlias> GameResourceLayout() {
+    return {
         {"GameData", "gamedata"},
         {"LevelDatas/", "levels/"},
         {"CSV/", "csv/"},
@@ -13,5 +11,7 @@ void UseGameResourceLayout() {
         {"ReviewPanel", "templates/ReviewPanel"},
         {"Sound/", "sound/"},
         {"Timelines/", "timelines/"},
-    });
+    };
 }
+
+void UseGameResourceLayout() { Resources::Get().SetAliases(GameResourceLayout()); }

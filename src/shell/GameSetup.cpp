@@ -74,7 +74,6 @@ void PrepareLevelStart(const std::string& first, const GameOptions& game) {
 }  // namespace
 
 void RegisterGameTypes() {
-    UseGameResourceLayout();
     RegisterPlatformTypes();
     EngineSample::Register();
     MirvoEditor::GameManager::Register();
@@ -105,6 +104,7 @@ void RegisterGameTypes() {
 
 GameHooks MakeGameHooks(GameOptions game) {
     GameHooks hooks;
+    hooks.resourceLayout = GameResourceLayout();
     // The game data (every level's record and pictures) is read while the window opens.
     hooks.beforeWindow = [game](const AppOptions&) { MirvoEditor::DataManager::StartReadingGameData(game.levelFile); };
     hooks.beforeFirstScene = [game](Engine& engine, const AppOptions& options) {

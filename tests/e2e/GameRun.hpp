@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "GameRunState.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
@@ -30,7 +31,7 @@ protected:
         Log::SetQuiet(false);
     }
 
-    RunState run;  // a new run of the game: clock, device, settings, every run-wide value
+    GameRunState run;  // a new run of the game: clock, device, settings, every run-wide value
     TempDataFolder folder;
     Engine engine;
 };

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "GameRunState.hpp"
 #include "e2e/GameRun.hpp"
 #include "e2e/RunScript.hpp"
 #include "level/LevelManager.hpp"
@@ -86,7 +87,7 @@ TEST_F(LevelPlay, EveryLevelClearsByItsClearScriptAndFailsByItsFailScript) {
     for (size_t index = 0; index < levels.size(); ++index) {
         for (const char* ending : {"clear", "fail"}) {
             SCOPED_TRACE(levels[index] + "." + ending + ".play");
-            RunState visit;  // each play is a run of its own
+            GameRunState visit;  // each play is a run of its own
             TempDataFolder data;
             Engine level;
             StartAt(level, data.path(), static_cast<int>(index), kTutorialsDone);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "GameRunState.hpp"
 #include "level/UIHandler.hpp"
 #include "platform/App.hpp"
 #include "platform/Device.hpp"
@@ -65,7 +66,7 @@ protected:
         AnalyticsJournal::Close();
         Log::SetQuiet(false);
     }
-    RunState run;  // a new run of the game
+    GameRunState run;  // a new run of the game
     TempDataFolder folder;
 };
 

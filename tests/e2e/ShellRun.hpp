@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRunState.hpp"
 #include "e2e/GameRun.hpp"
 #include "e2e/RunScript.hpp"
 #include "level/LevelManager.hpp"
@@ -132,7 +133,7 @@ protected:
     // A further run of the game in the same data folder, current until it ends; in English.
     struct NextRun {
         NextRun() { Device::SetLanguageOverride("en"); }
-        RunState state;
+        GameRunState state;
     };
 };
 

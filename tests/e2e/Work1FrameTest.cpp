@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "GameRunState.hpp"
 #include "e2e/RunScript.hpp"
 #include "platform/App.hpp"
 #include "platform/Device.hpp"
@@ -37,7 +38,7 @@ protected:
     std::string Play(const std::string& file) { return RunPlay(engine, file, "", 60 * 120); }
     static SettingsStore& Store() { return SettingsStore::Current(); }
 
-    RunState run;
+    GameRunState run;
     TempDataFolder folder;
     Engine engine;
 };

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "GameRunState.hpp"
 #include "level/EventResourceContainer.hpp"
 #include "level/EventResources.hpp"
 #include "level/LevelData.hpp"
@@ -77,7 +78,7 @@ protected:
     // The scene the level asked for: loaded at the end of the frame, or refused for a scene the build lacks.
     std::string RequestedScene();
 
-    RunState run;                // a new run: clock, settings, the level's and the publisher's values
+    GameRunState run;                // a new run: clock, settings, the level's and the publisher's values
     std::filesystem::path root;  // data folder, resource root and level files
     std::unique_ptr<SettingsStore> store = SettingsStore::OpenInMemory();
     Engine engine;

@@ -2,6 +2,7 @@
 // pulse, the click-sound button and the network watcher.
 #include <gtest/gtest.h>
 
+#include "GameRunState.hpp"
 #include "platform/ComponentTypes.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
@@ -41,7 +42,7 @@ protected:
     void Run(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += kFrame) engine.Frame(kFrame);
     }
-    RunState run;  // a new run: clock, device, the publisher's values
+    GameRunState run;  // a new run: clock, device, the publisher's values
     TempDataFolder folder;
     Engine engine;
 };

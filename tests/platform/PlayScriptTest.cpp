@@ -1,6 +1,7 @@
 // Play scripts: parsing errors name the file and line; a tap by name reaches only what is on the screen.
 #include <gtest/gtest.h>
 
+#include "GameRunState.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
@@ -166,7 +167,7 @@ TEST_F(ScreenReachTest, SeeingAndHearingExpectationsSayWhatDiffered) {
 // A sound check hears what started since the previous one, in order: each clip once.
 TEST(PlayScriptSoundTest, EachCheckHearsWhatStartedSinceThePreviousOne) {
     Log::SetQuiet(true);
-    RunState run;
+    GameRunState run;
     Engine engine;
     Audio& audio = Audio::Get();
     audio.Open(true);

@@ -6,7 +6,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
-#include "shell/GameResources.hpp"
+#include "platform/RunState.hpp"
 
 namespace {
 
@@ -56,15 +56,15 @@ TEST(ResourcesTest, AliasesMapPrefixesAndWholePaths) {
     std::ofstream(root / "tables/t.json") << "[1]";
     std::ofstream(root / "whole.json") << "[2]";
     std::ofstream(root / "Data.json") << "[3]";
+    const RunState run;  // the aliases set here are this run's alone
     Resources& r = Resources::Get();
     r.AddRootFront(root);
-    Resources::SetAliases({{"Data", "whole"}, {"Tables/", "tables/"}});
+    r.SetAliases({{"Data", "whole"}, {"Tables/", "tables/"}});
     EXPECT_EQ(r.LoadText("Tables/t", ResourceKind::Data), "[1]");
     EXPECT_EQ(r.LoadText("Data", ResourceKind::Data), "[2]") << "a prefix without a slash is one whole path";
-    Resources::SetAliases({});
+    r.SetAliases({});
     EXPECT_EQ(r.LoadText("Data", ResourceKind::Data), "[3]") << "without aliases a path is the file's own";
     EXPECT_FALSE(r.Exists("Tables/t", ResourceKind::Data));
-    UseGameResourceLayout();
 }
 
 TEST(ResourcesTest, PathsLeavingTheRootsAreRefused) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRunState.hpp"
 #include "PublisherFixture.hpp"
 #include "platform/Device.hpp"
 #include "platform/GameObject.hpp"
@@ -109,7 +110,7 @@ TEST_P(ReminderTexts, ComeFromThePoolOfTheDeviceLanguage) {
 // The texts come from the run's generator: two runs from the same seed draw the same ones.
 TEST_F(LocalNotificationTest, RunsFromTheSameSeedDrawTheSameTexts) {
     auto draws = [](uint32_t seed) {
-        RunState again;
+        GameRunState again;
         again.seed = seed;
         Device::SetLanguageOverride("en");
         std::string drawn;

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameRunState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/RunState.hpp"
 #include "platform/SettingsStore.hpp"
@@ -51,7 +52,7 @@ protected:
     std::vector<std::string> Events() const;
     int EventCount(std::string_view service, std::string_view name) const;
 
-    RunState run;  // a new run: clock, device, settings, the publisher's run-wide values
+    GameRunState run;  // a new run: clock, device, settings, the publisher's run-wide values
     std::filesystem::path dataDir;
     std::unique_ptr<SettingsStore> store = SettingsStore::OpenInMemory();
     FakeNativeSdk sdk;

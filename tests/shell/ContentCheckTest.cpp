@@ -1,5 +1,6 @@
 // The content check over the game's own assets (levels, game data, scenes), over a broken game data fixture
 // and over a stage scene that lacks a picture its script uses.
+#include "GameRunState.hpp"
 #include "shell/ContentCheck.hpp"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ TEST(ContentCheck, GameDataListAndBundlesAreChecked) {
 // Stage 16's scene with the pictures "wool1" and "wool2" taken out, in a resource root searched first: the check
 // names the scene file, the script and each picture, and loading the scene logs the same three.
 TEST(ContentCheck, AStagePictureTheSceneLacksIsReported) {
-    const RunState run;
+    const GameRunState run;
     const TempDataFolder folder;
     RegisterGameTypes();
     RegisterWork1Types();

@@ -1,4 +1,5 @@
 // The debug options: each option's effect through the console's registry.
+#include "GameRunState.hpp"
 #include "shell/SROptions.hpp"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ protected:
         return *o;
     }
 
-    RunState run;
+    GameRunState run;
     TempDataFolder folder;
     Engine engine;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "GameRunState.hpp"
 #include "platform/Audio.hpp"
 #include "platform/ComponentTypes.hpp"
 #include "platform/Engine.hpp"
@@ -31,7 +32,7 @@ protected:
         Trace::StopRecording();
         Audio::Get().Close();
     }
-    RunState run;  // a fresh run: clock, device, settings, every run-wide value
+    GameRunState run;  // a fresh run: clock, device, settings, every run-wide value
     Engine engine;
 };
 

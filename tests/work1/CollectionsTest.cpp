@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "GameRunState.hpp"
 #include "platform/App.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
@@ -54,7 +55,7 @@ protected:
     static const Image* Picture(const std::string& path) { return Resources::Get().LoadImage(path); }
     static SettingsStore& Store() { return SettingsStore::Current(); }
 
-    RunState run;
+    GameRunState run;
     TempDataFolder folder;
     Engine engine;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRunState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/RunState.hpp"
 #include "platform/GameObject.hpp"
@@ -67,7 +68,7 @@ protected:
         engine.Frame(1 / 60.f);
     }
 
-    RunState run;  // a fresh run: clock, device, settings, every run-wide value
+    GameRunState run;  // a fresh run: clock, device, settings, every run-wide value
     Engine engine;
     DropStage* stage = nullptr;
     GameObject* slot = nullptr;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "GameRunState.hpp"
 #include "platform/App.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
@@ -56,7 +57,7 @@ protected:
     }
     static SettingsStore& Store() { return SettingsStore::Current(); }
 
-    RunState run;
+    GameRunState run;
     TempDataFolder folder;
     Engine engine;
 };

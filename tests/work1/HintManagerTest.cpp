@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRunState.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
 #include "platform/RunState.hpp"
@@ -73,7 +74,7 @@ protected:
         return *hints;
     }
 
-    RunState run;  // a fresh run: clock, device, settings, every run-wide value
+    GameRunState run;  // a fresh run: clock, device, settings, every run-wide value
     TempDataFolder folder;
     Engine engine;
 };

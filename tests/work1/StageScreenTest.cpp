@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "GameRunState.hpp"
 #include "platform/App.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Device.hpp"
@@ -65,7 +66,7 @@ protected:
         ui->TapOKbtn();
     }
 
-    RunState run;  // a fresh run: clock, device, settings, every run-wide value
+    GameRunState run;  // a fresh run: clock, device, settings, every run-wide value
     TempDataFolder folder;
     Engine engine;
     UIManager* ui = nullptr;

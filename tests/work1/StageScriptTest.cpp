@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRunState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/RunState.hpp"
 #include "platform/GameObject.hpp"
@@ -97,7 +98,7 @@ protected:
         return events;
     }
 
-    RunState run;  // a fresh run: clock, device, settings, every run-wide value
+    GameRunState run;  // a fresh run: clock, device, settings, every run-wide value
     TempDataFolder folder;
     Engine engine;
     KitStage* stage = nullptr;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "GameRunState.hpp"
 #include "platform/App.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
@@ -58,7 +59,7 @@ protected:
     float StripX() { return Find("StageBtnPanel")->transform.localPosition.x; }
     std::string PageText() { return Find("PagePlate/PageNo")->GetComponent<TextComponent>()->text; }
 
-    RunState run;
+    GameRunState run;
     TempDataFolder folder;
     Engine engine;
     StageSelectManager* select = nullptr;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "GameRunState.hpp"
 #include "e2e/RunScript.hpp"
 #include "platform/App.hpp"
 #include "platform/Device.hpp"
@@ -54,7 +55,7 @@ protected:
         EXPECT_NEAR(a.y, b.y, 0.01);
     }
 
-    RunState run;
+    GameRunState run;
     TempDataFolder folder;
     Engine engine;
     TutorialManager* guide = nullptr;
