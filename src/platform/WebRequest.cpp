@@ -79,6 +79,7 @@ const Curl& LoadCurl() {
 }  // namespace
 
 std::unique_ptr<WebRequest> WebRequest::Get(std::string url, Options options) {
+    if (std::string refusal = Refusal(url); !refusal.empty()) return Failed(std::move(refusal));
     LoadCurl();
     std::unique_ptr<WebRequest> request(new WebRequest);
     std::thread([state = request->state_, url = std::move(url), options] { Run(*state, url, options); }).detach();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class WebRequest {
 public:
@@ -20,7 +21,8 @@ public:
     };
 
     // Starts the request at once on a thread of its own. Only http and https addresses are fetched, with
-    // the peer's certificate and host name verified.
+    // the peer's certificate and host name verified. A request that cannot go out (see Refusal) is done at
+    // once, with its error.
     static std::unique_ptr<WebRequest> Get(std::string url, Options options);
     static std::unique_ptr<WebRequest> Get(std::string url) { return Get(std::move(url), Options{}); }
 
@@ -34,6 +36,11 @@ public:
     // The answer; only once Done().
     const Result& result() const { return state_->result; }
 
+    // Why `url` is not fetched at all, empty when it is: not an http or https address; a host under the
+    // reserved name "invalid", which never resolves; a device without a network. Such a request fails at
+    // once and the same way every time, whatever the network does.
+    static std::string Refusal(std::string_view url);
+
 private:
     // Shared with the worker, which may outlive the request.
     struct State {
@@ -42,6 +49,7 @@ private:
         std::atomic<bool> abandoned{false};
     };
     WebRequest() = default;
+    static std::unique_ptr<WebRequest> Failed(std::string error);
     static void Run(State& state, const std::string& url, Options options);
 
     std::shared_ptr<State> state_ = std::make_shared<State>();

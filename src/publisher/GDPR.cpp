@@ -56,6 +56,12 @@ void GDPR::Start() { StartSequence(Check()); }
 Sequence GDPR::Check() {
     // The check starts at once, in every build: the second stack reports itself ready only with prototype
     // game data, and a player who must be asked is asked before any advertising is personalised.
+    if (CheckIpUrl.empty()) {
+        // A build without the publisher's geolocation service cannot tell where the device is.
+        Log::Info("no geolocation service is set (consent.geolocationUrl): nobody is asked for consent");
+        InitializeNetworkErrorTarget();
+        co_return;
+    }
     // The answer is awaited frame by frame; the request runs on its own thread.
     request_ = WebRequest::Get(CheckIpUrl, requestOptions);
     co_await Until([this] { return request_->Done(); });

@@ -1,11 +1,14 @@
 // Publisher settings from "config/settings.json": one table maps each field to its place in the file.
 #include "publisher/PublisherSettings.hpp"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/JsonText.hpp"
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
+#include "platform/RunState.hpp"
 
 namespace {
 
@@ -71,13 +74,12 @@ PublisherSettings PublisherSettings::Parse(const std::string& text, const std::s
 }
 
 const PublisherSettings& PublisherSettings::Get() {
-    static const PublisherSettings settings = [] {
+    // Read once per run, from the run's resources (a release's own settings file, or a test's).
+    std::optional<PublisherSettings>& settings = RunState::Current().Part<std::optional<PublisherSettings>>();
+    if (!settings) {
         const auto text = Resources::Get().LoadText(kResource, ResourceKind::Data);
-        if (!text) {
-            Log::Error(std::string(kFileName) + " not found; every publisher setting is empty");
-            return PublisherSettings{};
-        }
-        return Parse(*text, kFileName);
-    }();
-    return settings;
+        if (!text) Log::Error(std::string(kFileName) + " not found; every publisher setting is empty");
+        settings = text ? Parse(*text, kFileName) : PublisherSettings{};
+    }
+    return *settings;
 }

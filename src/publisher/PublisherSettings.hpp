@@ -29,7 +29,7 @@ struct PublisherSettings {
     // Consent: the IP-geolocation service asked where the device is.
     std::string geolocationUrl;
 
-    // Read once; a missing file or field is an error naming the file and the field, and leaves the
+    // Read once per run; a missing file or field is an error naming the file and the field, and leaves the
     // value empty.
     static const PublisherSettings& Get();
     // Reads the settings from JSON text; `file` names the source in error messages.

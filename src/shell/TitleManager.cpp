@@ -34,7 +34,8 @@ std::function<void()> RouteWhileShowing(TitleManager* title) {
 void TitleManager::Register() {
     ComponentTypes::Register<TitleManager>()
         .Bind("StageProgressionFix", &TitleManager::StageProgressionFix)
-        .Bind("OnAgreeHander", &TitleManager::OnAgreeHander);
+        .Bind("OnAgreeHander", &TitleManager::OnAgreeHander)
+        .Bind("OnConsentSettled", &TitleManager::OnConsentSettled);
 }
 
 void TitleManager::Start() {
@@ -54,6 +55,9 @@ void TitleManager::StageProgressionFix() {
 
 Sequence TitleManager::RouteOnceSeen() {
     if (const float left = kTitleSeconds - static_cast<float>(Time::time() - shownAt_); left > 0) co_await Wait(left);
+    // A player in the consent countries answers the consent panel over the title before attribution
+    // starts or any level (and its advertising) is reached.
+    co_await Until([this] { return consentSettled_; });
     VashelUtils::InitTenjinFirst();
     const MirvoEditor::RouteFacts facts = MirvoEditor::CurrentRouteFacts();
     MirvoEditor::FollowRoute(MirvoEditor::Work1TitleRoute(facts), facts);

@@ -7,7 +7,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <thread>
 
+#include "LoopbackServer.hpp"
+#include "SettingsRoot.hpp"
 #include "e2e/ShellRun.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/GameObject.hpp"
@@ -23,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kConsentTap = "front_consent_start.play";
+constexpr const char* kConsentStart = "front_consent_start.play";
 constexpr const char* kWork1Title = "front_work1_title.play";
 constexpr const char* kWork2TitleTap = "front_work2_title_tap.play";
 constexpr const char* kWork1Button = "front_work_select_work1.play";
@@ -86,10 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, PlayedRouteTest,
     ::testing::Values(
         // A: the consent continuation.
-        PlayedRoute{"A_UnderWay", "GDPRScene", P(1, false), false, kConsentTap, "Load", false, 1},
-        PlayedRoute{"A_Work1Done", "GDPRScene", P(kLevels, true, 24), false, kConsentTap, "StageSelectSelectScene"},
-        PlayedRoute{"A_Work1C23", "GDPRScene", P(kLevels, true, 23), false, kConsentTap, "Stage0", true},
-        PlayedRoute{"A_Work1C4", "GDPRScene", P(kLevels, true, 4), false, kConsentTap, "Stage5", true},
+        PlayedRoute{"A_UnderWay", "GDPRScene", P(1, false), false, kConsentStart, "Load", false, 1},
+        PlayedRoute{"A_Work1Done", "GDPRScene", P(kLevels, true, 24), false, kConsentStart, "StageSelectSelectScene"},
+        PlayedRoute{"A_Work1C23", "GDPRScene", P(kLevels, true, 23), false, kConsentStart, "Stage0", true},
+        PlayedRoute{"A_Work1C4", "GDPRScene", P(kLevels, true, 4), false, kConsentStart, "Stage5", true},
         // B: the Work 1 title, the first scene.
         PlayedRoute{"B_UnderWay", "", P(2, false), false, kWork1Title, "Load", false, 2},
         PlayedRoute{"B_FreshOpening", "", P(0, false), false, kWork1Title, "Work2Opening"},
@@ -108,6 +111,87 @@ INSTANTIATE_TEST_SUITE_P(
         PlayedRoute{"D_Work1C2", "StageSelectSelectScene", P(0, true, 2, 1), false, kWork1Button, "Stage3", true},
         PlayedRoute{"D_Work2Complete", "StageSelectSelectScene", P(kLevels, true), false, kWork2Button, "Select"},
         PlayedRoute{"D_Work2UnderWay", "StageSelectSelectScene", P(2, true), false, kWork2Button, "Load", false, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The normal start at the title, with the geolocation service answering: a player in the consent
+// countries answers the panel over the title before the route goes on; everyone else is routed as before.
+struct NormalStartConsent {
+    const char* name;
+    const char* answer;  // path on the local service; null: an address where nothing listens; "": as shipped (none)
+    int storedBefore;    // "gdpr_accept"; -1 absent
+    bool panel;
+    int storedAfter;     // while the panel shows, or once routed
+};
+void PrintTo(const NormalStartConsent& c, std::ostream* os) { *os << c.name; }
+
+class NormalStartConsentTest : public ShellRun, public ::testing::WithParamInterface<NormalStartConsent> {
+protected:
+    int StoredConsent() const {
+        const SettingsStore& store = SettingsStore::Current();
+        return store.HasKey("gdpr_accept") ? store.GetInt("gdpr_accept") : -1;
+    }
+    bool PanelShown() {
+        GameObject* panel = engine.Find("GDPRCanvas/Panel");
+        return panel && panel->activeInHierarchy();
+    }
+    // Frames until the look-up (on its own thread, in real time) has its outcome and the title has been
+    // up for its two seconds, or the route has gone on.
+    void PlayUntilSettled() {
+        for (int frame = 0; frame < 20000 && engine.activeSceneName() == "Title"; ++frame) {
+            engine.Frame(1 / 60.f);
+            if (PanelShown() && Time::time() > 3.0) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    LoopbackServer geolocation;
+};
+
+TEST_P(NormalStartConsentTest, PanelBeforeTheRouteOnlyWhereTheLawAsks) {
+    const NormalStartConsent& c = GetParam();
+    geolocation.Answer("/DE", R"({"status":"success","countryCode":"DE"})");
+    geolocation.Answer("/GB", R"({"status":"success","countryCode":"GB"})");
+    geolocation.Answer("/JP", R"({"status":"success","countryCode":"JP"})");
+    std::optional<SettingsRoot> settings;
+    const bool shipped = c.answer && !*c.answer;
+    if (!shipped) settings.emplace(std::vector<SettingsRoot::Value>{{"consent", "geolocationUrl", c.answer ? geolocation.Url(c.answer) : LoopbackServer::Closed()}});
+    if (c.storedBefore >= 0) SettingsStore::Current().SetInt("gdpr_accept", c.storedBefore);
+    Start("", P(0, false));
+    PlayUntilSettled();
+    EXPECT_EQ(PanelShown(), c.panel);
+    EXPECT_EQ(StoredConsent(), c.storedAfter);
+    if (c.panel) {
+        EXPECT_EQ(engine.activeSceneName(), "Title") << "no route, and so no level or advertising, before the answer";
+        EXPECT_TRUE(Events("design").empty());
+        EXPECT_FALSE(SettingsStore::Current().HasKey("Vashel_HasInitTenjinFirst")) << "attribution waits for the answer";
+        EXPECT_FALSE(engine.Find("GDPRCanvas/Panel/Window/RefuseButton")->activeSelf());
+        ASSERT_EQ(Play("front_consent_accept.play"), "");
+        EXPECT_EQ(StoredConsent(), 1);
+    }
+    if (shipped) {
+        // The shipped settings set no geolocation service: the check passes in the title's first frame,
+        // every run alike, and the route goes on when the title has had its two seconds.
+        const auto logs = TraceLines("log");
+        const auto failed = std::find_if(logs.begin(), logs.end(), [](const auto& line) {
+            return line["text"].template get<std::string>().starts_with("no geolocation service is set");
+        });
+        ASSERT_NE(failed, logs.end());
+        EXPECT_EQ((*failed)["frame"], 1);
+        EXPECT_EQ(TraceLines("scene").back()["frame"], 121);
+    }
+    // Where it went before: a fresh player into the Work 2 opening, with the same events.
+    EXPECT_EQ(Scenes(), (std::vector<std::string>{"Title", "Work2Opening"}));
+    EXPECT_EQ(Events("design"), (std::vector<std::string>{"CommonEvent:TapStart"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NormalStartConsentTest,
+    ::testing::Values(NormalStartConsent{"EuropeanUnionNeverAsked", "/DE", -1, true, 0},
+                      NormalStartConsent{"UnitedKingdomNeverAsked", "/GB", -1, true, 0},
+                      NormalStartConsent{"EuropeanUnionRefusedBefore", "/DE", 0, true, 0},
+                      NormalStartConsent{"EuropeanUnionAccepted", "/DE", 1, false, 1},
+                      NormalStartConsent{"ElsewhereAcceptedBefore", "/JP", 1, false, -1},
+                      NormalStartConsent{"LookUpFails", nullptr, 1, false, -1},
+                      NormalStartConsent{"NoServiceSet", "", 1, false, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellRun, WorkSelectLocksWork1UntilWork2IsCompleteOrAStageIsCleared) {

@@ -1,5 +1,5 @@
-// The off-thread GET: answers, error statuses, refused connections, timeouts, the size cap and the
-// schemes it refuses.
+// The off-thread GET: answers, error statuses, refused connections, timeouts, the size cap, and the
+// requests refused before they go out.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "LoopbackServer.hpp"
+#include "platform/Device.hpp"
+#include "platform/RunState.hpp"
 #include "platform/WebRequest.hpp"
 
 namespace {
@@ -51,8 +53,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, WebRequestTest,
                                            Case{"Oversized", "/big", nullptr, false, "larger than 16384 bytes"},
                                            Case{"Timeout", "/slow", nullptr, false, "timed out"},
                                            Case{"Refused", nullptr, "http://127.0.0.1:1/", false, "onnect"},
-                                           Case{"OtherScheme", nullptr, "file:///etc/hostname", false, "rotocol"}),
+                                           Case{"OtherScheme", nullptr, "file:///etc/hostname", false, "only http and https"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Requests that cannot go out are done before Get returns, with the same error every time: no thread, no
+// name look-up, nothing that depends on the network.
+TEST(WebRequestRefusal, FailsAtOnceWithoutTheNetwork) {
+    struct Refused {
+        const char* address;
+        bool reachable;
+        const char* error;  // empty: the request goes out
+    };
+    const Refused cases[] = {
+        {"https://geolocation.invalid/json", true, "Could not resolve host: geolocation.invalid"},
+        {"http://user@Deep.Name.INVALID.:8080/?q", true, "Could not resolve host: deep.name.invalid"},
+        {"https://invalid/", true, "Could not resolve host: invalid"},
+        {"HTTPS://example.com/", false, "the network is unreachable"},
+        {"ftp://example.com/", true, "only http and https addresses are fetched: ftp://example.com/"},
+        {"no address", true, "only http and https addresses are fetched: no address"},
+        {"https://notinvalid/", true, ""},
+        {"https://example.invalid.com/", true, ""},
+    };
+    RunState run;
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.address);
+        Device::SetReachable(c.reachable);
+        EXPECT_EQ(WebRequest::Refusal(c.address), c.error);
+        if (!*c.error) continue;
+        auto request = WebRequest::Get(c.address);
+        ASSERT_TRUE(request->Done());
+        EXPECT_FALSE(request->result().ok);
+        EXPECT_EQ(request->result().error, c.error);
+    }
+}
 
 TEST(WebRequestLifetime, AbandonedRequestDoesNotBlock) {
     LoopbackServer server;

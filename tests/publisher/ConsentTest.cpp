@@ -91,7 +91,7 @@ constexpr int kAbsent = -1;
 
 struct CheckCase {
     const char* name;
-    const char* path;  // on the local service; null: an address where nothing listens
+    const char* path;  // on the local service; null: an address where nothing listens; "": no address set
     int storedBefore;
     bool useForAll;
     bool panelShown;
@@ -104,7 +104,7 @@ TEST_P(ConsentCheck, OutcomeAndStoredAnswer) {
     const CheckCase& c = GetParam();
     if (c.storedBefore != kAbsent) store->SetInt(GDPR::gdpr_Key, c.storedBefore);
     // No second stack is ready (it never is with shipped game data): the check must not wait for it.
-    MakeConsent(c.path ? server.Url(c.path) : LoopbackServer::Closed(), c.useForAll);
+    MakeConsent(!c.path ? LoopbackServer::Closed() : *c.path ? server.Url(c.path) : "", c.useForAll);
     Settle();
     EXPECT_EQ(panel->activeSelf(), c.panelShown);
     EXPECT_EQ(probe->continued, c.panelShown ? 0 : 1);
@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"LowerCaseIsUnlisted", "/de", 1, false, false, kAbsent},
                       CheckCase{"UseForAllNeverAsked", "/JP", kAbsent, true, true, 0},
                       CheckCase{"NetworkError", nullptr, 1, false, false, kAbsent},
+                      CheckCase{"NoAddressSet", "", 1, true, false, kAbsent},
                       CheckCase{"Timeout", "/slow", 1, false, false, kAbsent},
                       CheckCase{"ErrorStatus", "/error", 1, false, false, kAbsent},
                       CheckCase{"NotJson", "/html", 1, false, false, kAbsent},
@@ -189,10 +190,12 @@ TEST_F(ConsentTest, PrivacyButtonShowsOnlyAfterBeingAskedAndReopensWithRefuse) {
     EXPECT_TRUE(Logged("GDPRのキャンバスが存在しません"));
 }
 
-TEST_F(ConsentTest, CanvasCreatorBuildsTheConsentCanvasFromItsTemplate) {
+TEST_F(ConsentTest, CanvasCreatorBuildsTheConsentCanvasWithTheScenesContinuation) {
     auto* creator = engine.CreateObject("Creator")->AddComponent<GDPRCanvasCreator>();
     creator->gdprCanvas = "CommonView/UI/Prefabs/GDPRCanvas";
+    creator->acceptEvent = {Call("Continue")};
     Frames(1);
+    EXPECT_EQ(probe->continued, 1) << "the shipped settings set no geolocation service: the scene's continuation runs at once";
     GameObject* canvas = engine.Find("GDPRCanvas");
     ASSERT_NE(canvas, nullptr);
     GDPR* gdpr = canvas->GetComponent<GDPR>();

@@ -16,13 +16,8 @@ struct Pending {
 }  // namespace
 
 std::unique_ptr<WebRequest> WebRequest::Get(std::string url, Options options) {
+    if (std::string refusal = Refusal(url); !refusal.empty()) return Failed(std::move(refusal));
     std::unique_ptr<WebRequest> request(new WebRequest);
-    State& state = *request->state_;
-    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
-        state.result.error = "only http and https addresses are fetched: " + url;
-        state.done = true;
-        return request;
-    }
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
     std::strcpy(attr.requestMethod, "GET");
