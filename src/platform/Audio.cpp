@@ -4,7 +4,6 @@
 #include "platform/RunState.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +12,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
+#include "platform/SoundLibrary.hpp"
 #include "platform/SoundLibraryMessages.hpp"
 #include "platform/Trace.hpp"
 #include "platform/WavHeader.hpp"
@@ -39,9 +39,11 @@ void TraceSound(const char* player, const char* action, std::string_view clip, f
 
 }  // namespace
 
-// The open device: loaded clips and the mixing channels' volume rates. Ending it stops every sound and
-// frees the clips; the device itself closes through Closing.
+// The open device: the sound library, loaded clips and the mixing channels' volume rates. Ending it stops
+// every sound and frees the clips; the device itself closes through Closing.
 struct Audio::Mixer {
+    explicit Mixer(const SoundLibrary& library) : mix(library) {}
+    const SoundLibrary& mix;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks;
     std::map<std::string, Mix_Music*, std::less<>> tracks;
     std::vector<float> channelRates;
@@ -52,23 +54,28 @@ struct Audio::Mixer {
             *error = SDL_GetError();
             return nullptr;
         }
-        Mix_Init(MIX_INIT_OGG);  // without it .ogg clips fail to load, each logged
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            *error = Mix_GetError();
-            Mix_Quit();
+        const SoundLibrary* mix = SoundLibrary::ForOpenableDevice(error);
+        if (!mix) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
-        std::unique_ptr<Mixer> mixer(new Mixer);
-        mixer->channelRates.assign(Mix_AllocateChannels(kFirstChannels), 1.0f);
+        mix->Init(MIX_INIT_OGG);  // without it .ogg clips fail to load, each logged
+        if (mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            *error = SDL_GetError();
+            mix->Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return nullptr;
+        }
+        std::unique_ptr<Mixer> mixer(new Mixer(*mix));
+        mixer->channelRates.assign(mix->AllocateChannels(kFirstChannels), 1.0f);
         return mixer;
     }
 
     ~Mixer() {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        for (auto& [clip, chunk] : chunks) Mix_FreeChunk(chunk);
-        for (auto& [clip, track] : tracks) Mix_FreeMusic(track);
+        mix.HaltChannel(-1);
+        mix.HaltMusic();
+        for (auto& [clip, chunk] : chunks) mix.FreeChunk(chunk);
+        for (auto& [clip, track] : tracks) mix.FreeMusic(track);
     }
 
     // Loads a clip once; a file the mixer cannot read is logged once and stays null.
@@ -77,27 +84,27 @@ struct Audio::Mixer {
         if (auto it = cache.find(clip); it != cache.end()) return it->second;
         const std::string problem = WavFileProblem(file);
         T* loaded = problem.empty() ? load(file.c_str()) : nullptr;
-        if (!loaded) Log::Error("cannot play sound file " + file + ": " + (problem.empty() ? Mix_GetError() : problem));
+        if (!loaded) Log::Error("cannot play sound file " + file + ": " + (problem.empty() ? SDL_GetError() : problem));
         cache.emplace(std::string(clip), loaded);
         return loaded;
     }
 
     bool PlayMusic(std::string_view clip, const std::string& file, float volume, bool paused) {
-        Mix_Music* track = Load(tracks, clip, file, Mix_LoadMUS);
+        Mix_Music* track = Load(tracks, clip, file, mix.LoadMUS);
         if (!track) return false;
         // Started paused at volume 0, so not one buffer sounds before the pause.
-        Mix_VolumeMusic(paused ? 0 : MixVolume(volume));
-        if (Mix_PlayMusic(track, -1) != 0) {
-            Log::Error("cannot play sound file " + file + ": " + Mix_GetError());
+        mix.VolumeMusic(paused ? 0 : MixVolume(volume));
+        if (mix.PlayMusic(track, -1) != 0) {
+            Log::Error("cannot play sound file " + file + ": " + SDL_GetError());
             return false;
         }
-        if (paused) Mix_PauseMusic();
-        Mix_VolumeMusic(MixVolume(volume));
+        if (paused) mix.PauseMusic();
+        mix.VolumeMusic(MixVolume(volume));
         return true;
     }
 
     bool PlayEffect(std::string_view clip, const std::string& file, float rate, float base, bool paused) {
-        Mix_Chunk* chunk = Load(chunks, clip, file, Mix_LoadWAV);
+        Mix_Chunk* chunk = Load(chunks, clip, file, mix.LoadWAV);
         if (!chunk) return false;
         const int channel = FreeChannel();
         if (channel < 0) {
@@ -105,13 +112,13 @@ struct Audio::Mixer {
             return false;
         }
         channelRates[channel] = rate;
-        Mix_Volume(channel, paused ? 0 : MixVolume(base * rate));
-        if (Mix_PlayChannel(channel, chunk, 0) < 0) {
-            Log::Error("cannot play sound file " + file + ": " + Mix_GetError());
+        mix.Volume(channel, paused ? 0 : MixVolume(base * rate));
+        if (mix.PlayChannel(channel, chunk, 0) < 0) {
+            Log::Error("cannot play sound file " + file + ": " + SDL_GetError());
             return false;
         }
-        if (paused) Mix_Pause(channel);
-        Mix_Volume(channel, MixVolume(base * rate));
+        if (paused) mix.Pause(channel);
+        mix.Volume(channel, MixVolume(base * rate));
         return true;
     }
 
@@ -120,14 +127,14 @@ struct Audio::Mixer {
         for (;;) {
             const int count = static_cast<int>(channelRates.size());
             for (int c = 0; c < count; ++c)
-                if (!Mix_Playing(c)) return c;
+                if (!mix.Playing(c)) return c;
             if (count >= kMostChannels) return -1;
-            channelRates.resize(Mix_AllocateChannels(count * 2), 1.0f);
+            channelRates.resize(mix.AllocateChannels(count * 2), 1.0f);
         }
     }
 
     void SetEffectVolume(float base) {
-        for (size_t c = 0; c < channelRates.size(); ++c) Mix_Volume(static_cast<int>(c), MixVolume(base * channelRates[c]));
+        for (size_t c = 0; c < channelRates.size(); ++c) mix.Volume(static_cast<int>(c), MixVolume(base * channelRates[c]));
     }
 };
 
@@ -150,10 +157,12 @@ struct Audio::Opening {
 // that closed it: the next opening, in any run, waits for it and shuts SDL's audio down. Nothing else
 // waits for it: at the program's end a device still closing is left to the system.
 struct Audio::Closing {
-    Worker worker{[] { Mix_CloseAudio(); }};
+    explicit Closing(const SoundLibrary& library) : mix(library) {}
+    const SoundLibrary& mix;
+    Worker worker{[this] { mix.CloseAudio(); }};
     void Finish() {
         worker.Join();
-        Mix_Quit();
+        mix.Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 };
@@ -204,7 +213,7 @@ void Audio::TakeOpenedDevice() {
     if (const std::string* file = File(music_)) mixer_->PlayMusic(music_, *file, musicVolume_ * musicRate_, paused_);
 }
 
-bool Audio::musicSounding() const { return mixer_ && Mix_PlayingMusic(); }
+bool Audio::musicSounding() const { return mixer_ && mixer_->mix.PlayingMusic(); }
 
 void Audio::CloseDevice() {
     if (opening_) {
@@ -213,9 +222,10 @@ void Audio::CloseDevice() {
         opening_.reset();
     }
     if (!mixer_) return;
+    const SoundLibrary& mix = mixer_->mix;
     mixer_.reset();
     FinishClosing();
-    DeviceClosing() = std::make_unique<Closing>();
+    DeviceClosing() = std::make_unique<Closing>(mix);
 }
 
 void Audio::Close() {
@@ -250,7 +260,7 @@ void Audio::PlayMusic(std::string_view clip, float rate) {
 }
 
 void Audio::StopMusic() {
-    if (mixer_) Mix_HaltMusic();
+    if (mixer_) mixer_->mix.HaltMusic();
     TraceSound("music", "stop", music_, musicVolume_);
     music_.clear();
 }
@@ -270,13 +280,13 @@ void Audio::NoteStarted(std::string_view clip) {
 }
 
 void Audio::StopEffects() {
-    if (mixer_) Mix_HaltChannel(-1);
+    if (mixer_) mixer_->mix.HaltChannel(-1);
     TraceSound("effect", "stop", {}, effectVolume_);
 }
 
 void Audio::SetMusicVolume(float volume) {
     musicVolume_ = Clamp01(volume);
-    if (mixer_) Mix_VolumeMusic(MixVolume(musicVolume_ * musicRate_));
+    if (mixer_) mixer_->mix.VolumeMusic(MixVolume(musicVolume_ * musicRate_));
     TraceSound("music", "volume", music_, musicVolume_);
 }
 
@@ -290,8 +300,8 @@ void Audio::Pause() {
     if (paused_) return;
     paused_ = true;
     if (mixer_) {
-        Mix_PauseMusic();
-        Mix_Pause(-1);
+        mixer_->mix.PauseMusic();
+        mixer_->mix.Pause(-1);
     }
     TraceSound("music", "pause", music_, musicVolume_);
     TraceSound("effect", "pause", {}, effectVolume_);
@@ -301,8 +311,8 @@ void Audio::Resume() {
     if (!paused_) return;
     paused_ = false;
     if (mixer_) {
-        Mix_ResumeMusic();
-        Mix_Resume(-1);
+        mixer_->mix.ResumeMusic();
+        mixer_->mix.Resume(-1);
     }
     TraceSound("music", "resume", music_, musicVolume_);
     TraceSound("effect", "resume", {}, effectVolume_);

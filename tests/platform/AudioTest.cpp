@@ -1,6 +1,7 @@
 // The music and effect players as the trace sees them, silent and on a real (dummy-driver) device.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -251,6 +252,31 @@ TEST(AudioDeviceTest, ADeviceThatCannotOpenLeavesTheRunSilent) {
     EXPECT_EQ(TraceCount("no sound device"), 1);
     audio.Close();
     Trace::StopRecording();
+    unsetenv("SDL_AUDIODRIVER");
+    Log::SetQuiet(false);
+}
+
+// The sound library and its codecs are mapped only once a device opens: a run on a machine without one
+// never loads them. (Each test runs in a process of its own, so nothing before this one loaded it.)
+TEST(AudioDeviceTest, TheSoundLibraryLoadsOnlyOnceADeviceOpens) {
+    const auto libraryLoaded = [] { return dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+    ASSERT_FALSE(libraryLoaded());
+    Log::SetQuiet(true);
+    Audio& audio = Audio::Get();
+    setenv("SDL_AUDIODRIVER", "disk", 1);  // SDL starts its audio, but the device's file cannot be written
+    setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/sound.raw", 1);
+    audio.Open(false);
+    EXPECT_FALSE(audio.WaitForDevice());
+    EXPECT_FALSE(libraryLoaded());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio.Open(false);
+    if (audio.WaitForDevice()) {
+        EXPECT_TRUE(libraryLoaded());
+        audio.PlayMusic("Sound/BGM_normal");
+        EXPECT_TRUE(audio.musicSounding());
+    }
+    audio.Close();
+    unsetenv("SDL_DISKAUDIOFILE");
     unsetenv("SDL_AUDIODRIVER");
     Log::SetQuiet(false);
 }
