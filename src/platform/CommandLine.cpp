@@ -116,9 +116,7 @@ RunLength RunLengthFor(const AppOptions& options, bool hasScript) {
     length.frames = options.frames;
     length.seconds = options.seconds;
     const bool limited = options.frames >= 0 || options.seconds >= 0;
-    if (options.headless && !limited) {
-        if (hasScript) length.untilScriptEnds = true;
-        else length.seconds = kDefaultHeadlessSeconds;
-    }
+    if (!limited && hasScript) length.untilScriptEnds = true;
+    else if (!limited && options.headless) length.seconds = kDefaultHeadlessSeconds;
     return length;
 }

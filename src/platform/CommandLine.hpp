@@ -44,8 +44,8 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
 std::string CommandLineHelp(const GameCommandLine& game = {});
 
 // How long a run goes on: `frames` frames and `seconds` of game time (negative: no such limit), and
-// whether the end of the play script ends it. Headless without --frames or --seconds: until the script
-// ends, else 10 s.
+// whether the end of the play script ends it. Without --frames or --seconds: until the script ends, in a
+// window as headless; else headless 10 s, a window until it is closed.
 struct RunLength {
     int64_t frames = -1;
     double seconds = -1;

@@ -103,7 +103,9 @@ TEST(CommandLineTest, RunLengthFollowsFramesSecondsAndTheScript) {
         {"headless frames: exactly those", {"--headless", "--frames", "700"}, false, {700, -1, false}},
         {"headless seconds", {"--headless", "--seconds", "30"}, false, {-1, 30, false}},
         {"frames outlast the script", {"--headless", "--frames", "700"}, true, {700, -1, false}},
-        {"a window runs until closed", {}, true, {-1, -1, false}},
+        {"a window with a script: until it ends", {}, true, {-1, -1, true}},
+        {"a window alone runs until closed", {}, false, {-1, -1, false}},
+        {"a window's seconds outlast the script", {"--seconds", "4"}, true, {-1, 4, false}},
         {"a window for some frames", {"--frames", "700"}, false, {700, -1, false}},
     };
     for (const auto& c : cases) {
