@@ -115,14 +115,8 @@ std::string WhyNotSeen(const GameObject& o) {
         if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) draws |= graphic->Draws();
     }
     if (!draws) return "it draws nothing (no image or text, or fully transparent)";
-    const Affine2 world = o.transform.WorldMatrix();
-    const Vec2 lo = o.transform.RectMin(), hi = o.transform.RectMax();
-    Vec2 min{1e30f, 1e30f}, max{-1e30f, -1e30f};
-    for (const Vec2 corner : {lo, hi, Vec2{lo.x, hi.y}, Vec2{hi.x, lo.y}}) {
-        const Vec2 p = world.Apply(corner);
-        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
-        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
-    }
+    Vec2 min, max;
+    o.transform.CanvasBounds(min, max);
     const Vec2 half = kCanvasSize * 0.5f;
     if (max.x - min.x <= 0 || max.y - min.y <= 0) return "it has no size on the screen";
     if (max.x <= -half.x || min.x >= half.x || max.y <= -half.y || min.y >= half.y) {

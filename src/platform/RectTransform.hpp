@@ -39,6 +39,8 @@ public:
     Vec2 WorldPosition() const;   // the pivot on the canvas
     void SetWorldPosition(Vec2 canvasPoint);
     Vec2 WorldCenter() const;     // the rectangle's centre on the canvas
+    // The upright box the rectangle covers on the canvas, rotation, scale and mirroring included.
+    void CanvasBounds(Vec2& min, Vec2& max) const;
     // Whether a canvas point lies inside the rectangle, honouring rotation, scale and mirroring.
     bool Contains(Vec2 canvasPoint) const;
 

@@ -3,7 +3,6 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
-#include "platform/SettingsStore.hpp"
 #include "work1/TutorialManager.hpp"
 #include "work1/UIManager.hpp"
 #include "work1/Work1Setup.hpp"
@@ -23,24 +22,18 @@ void Stage1Manager::Fields(FieldVisitor& f) {
 
 void Stage1Manager::Start() {
     StageScript::Start();
-    if (tutorial && SettingsStore::Current().GetInt("CLEAR", 0) < thisStageNo) StartSequence(Guide());
+    if (tutorial && TutorialManager::ShowsOn(thisStageNo)) StartSequence(Guide());
 }
 
 // Step 1 points at the scroll button as the loading cover lifts, and a tap on the button goes through
-// the guide's overlay to it; the scroll to the boss's view brings steps 2 to 4 one after the other as the player
-// dismisses each (the OK after step 4 runs the drag demonstration itself). Otherwise the guide's overlay
-// keeps the stage's taps off while a step shows.
+// the guide's overlay to it; the scroll to the boss's view brings step 2, pointing at the bucket, which a
+// tap reaches through the overlay likewise.
 Sequence Stage1Manager::Guide() {
     co_await Wait(1.0f);
     tutorial->TutorialStart(1);
     co_await Until([this] { return uiManager && uiManager->CheckRightTap(); });
     co_await Until([this] { return !uiManager->CheckRightTap(); });
-    auto dismissed = [this] { return !Shown(tutorial->naviPanel); };
     tutorial->TutorialStart(2);
-    co_await Until(dismissed);
-    tutorial->TutorialStart(3);
-    co_await Until(dismissed);
-    tutorial->TutorialStart(4);
 }
 
 // The bucket tips off the shelf; the boss looks up.

@@ -1,6 +1,6 @@
 // Stage 1: a bucket on the shelf over the boss. One tap drops it over his head and the worker strolls out.
-// Until the first clear the stage guide teaches the controls: the scroll button once the loading cover
-// lifts, then, on the other view, tapping, picking up, the bar and dragging.
+// Until the first clear the stage guide teaches the controls it has: the scroll button once the loading
+// cover lifts, then, on the other view, tapping the bucket (items come on stage 2, the first that has one).
 #pragma once
 #include <string_view>
 

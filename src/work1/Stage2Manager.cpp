@@ -3,6 +3,8 @@
 
 #include "platform/ComponentTypes.hpp"
 #include "platform/GameObject.hpp"
+#include "work1/TutorialManager.hpp"
+#include "work1/UIManager.hpp"
 #include "work1/Work1Setup.hpp"
 
 namespace {
@@ -35,6 +37,25 @@ Stage2Manager::Stage2Manager() : StageScript(2) {
              Effect("paper");
          }},
     });
+}
+
+void Stage2Manager::Fields(FieldVisitor& f) {
+    f.Field("tutorial", tutorial);
+}
+
+void Stage2Manager::Start() {
+    StageScript::Start();
+    if (tutorial && TutorialManager::ShowsOn(thisStageNo)) StartSequence(Guide());
+}
+
+// Step 3 points at the coin as the loading cover lifts (a tap on it goes through the guide's overlay); once
+// the player has confirmed the got-an-item dialog, step 4 points at the coin in the bar, and its OK runs the
+// demonstration of the drag onto the kiosk.
+Sequence Stage2Manager::Guide() {
+    co_await Wait(1.0f);
+    tutorial->TutorialStart(3);
+    co_await Until([this] { return !hyakuen && uiManager && !Shown(uiManager->dialogPanel); });
+    tutorial->TutorialStart(4);
 }
 
 void Stage2Manager::TapHyakuen() { PickUp(kCoin, "ITEM1", hyakuen); }

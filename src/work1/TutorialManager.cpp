@@ -5,9 +5,35 @@
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
 #include "platform/OverlayPassThrough.hpp"
+#include "platform/SettingsStore.hpp"
 #include "shell/LanguageNo.hpp"
 #include "work1/StageNoManager.hpp"
 #include "work1/Work1Setup.hpp"
+
+namespace {
+// Each step's speech box, clear of what the step points at on the stage that shows it: steps 1 and 2 on
+// stage 1 (under the arrow; above the shelf with the bucket), steps 3 to 5 on stage 2 (the sky over the
+// coin, the bar and the kiosk, clear of the drag between them).
+constexpr Vec3 kLogPos[] = {{}, {0, -118, 0}, {-40, 455, 0}, {0, 380, 0}, {0, 380, 0}, {0, 380, 0}};
+
+// What a thing looks like on screen: an invisible tap area is the picture inside it.
+const GameObject& Pictured(const GameObject& thing) {
+    const auto* image = thing.GetComponent<ImageComponent>();
+    if (image && image->Draws()) return thing;
+    for (const GameObject* child : thing.children()) {
+        const auto* own = child->GetComponent<ImageComponent>();
+        if (own && own->Draws() && child->activeSelf()) return *child;
+    }
+    return thing;
+}
+
+// A point of the picture on the canvas, midway across, `up` of the way from its bottom edge to its top.
+Vec2 PointOn(const GameObject& thing, float up) {
+    const RectTransform& t = Pictured(thing).transform;
+    const Vec2 lo = t.RectMin(), hi = t.RectMax();
+    return t.WorldMatrix().Apply({(lo.x + hi.x) / 2, lo.y + (hi.y - lo.y) * up});
+}
+}  // namespace
 
 void TutorialManager::Register() {
     ComponentTypes::Register<TutorialManager>()
@@ -24,6 +50,7 @@ void TutorialManager::Fields(FieldVisitor& f) {
     f.Field("rightButton", rightButton);
     f.Field("item1", item1);
     f.Field("shop", shop);
+    f.Field("tapTarget", tapTarget);
     f.Field("navi_Log", navi_Log);
     f.Field("naviText_Text", naviText_Text);
     f.Field("text1", text1);
@@ -48,48 +75,39 @@ std::string TutorialManager::TextOf(const std::vector<std::string>& texts) const
 void TutorialManager::TutorialStart(int no) {
     step = no;
     if (naviPanel) naviPanel->SetActive(true);
-    // The step that says to tap the arrow lets a tap on the arrow through the overlay.
+    // A step that says to tap something lets a tap on it through the overlay.
     if (auto* passThrough = naviPanel ? naviPanel->GetComponent<OverlayPassThrough>() : nullptr)
-        passThrough->target = no == 1 ? rightButton : nullptr;
+        passThrough->target = PointedAt(no);
     const std::vector<std::string>* text = nullptr;
     switch (no) {
         case 1:
             if (rightButton) naviPos = rightButton->transform.localPosition - Vec3{80, 80, 0};
             naviScale = {1, 1, 1};
-            naviLogPos = {0, -118, 0};
             text = &text1;
             break;
         case 2:
-            naviPos = {-70, 102, 0};
-            naviScale = {1, 1, 1};
-            naviLogPos = {85, -57, 0};
-            text = &text2;
-            break;
         case 3:
-            naviPos = {-25, 95, 0};
-            naviScale = {1, -1, 1};
-            naviLogPos = {-40, 450, 0};  // above the shelf and below the top bar: clear of the bucket it points at
-            text = &text3;
+            // The fingertip just under the thing, pointing up at it.
+            if (tapTarget) naviPos = OnPanel(PointOn(*tapTarget, 0));
+            naviScale = {1, 1, 1};
+            text = no == 2 ? &text2 : &text3;
             break;
         case 4:
-            if (item1) {
-                const Vec3 slotParent = item1->parent() ? item1->parent()->transform.localPosition : Vec3{};
-                naviPos = item1->transform.localPosition + slotParent + Vec3{90, 90, 0};
-            }
+            // The fingertip on top of the first slot, pointing down at it: where the drag starts.
+            if (item1) naviPos = OnPanel(PointOn(*item1, 1));
             naviScale = {1, -1, 1};
-            naviLogPos = {106, -242, 0};
             text = &text4;
             needSwipeGuide = true;
             break;
         case 5:
             naviScale = {1, -1, 1};
-            naviLogPos = {96, -197, 0};
             text = &text5;
             if (navi_Log) navi_Log->SetActive(true);
             break;
         default:
             break;
     }
+    if (no >= 1 && no <= 5) naviLogPos = kLogPos[no];
     if (text && naviText_Text) naviText_Text->text = TextOf(*text);
     if (navi) {
         navi->transform.localPosition = naviPos;
@@ -97,11 +115,25 @@ void TutorialManager::TutorialStart(int no) {
     }
     if (navi_Log) navi_Log->transform.localPosition = naviLogPos;
     if (no == 5) {
-        const Vec3 shopPos = shop ? shop->transform.localPosition : Vec3{};
-        const Vec3 d = shopPos - naviPos + Vec3{-360, 0, 0};
-        naviSwipeValue = {d.x / kSwipeSteps, d.y / kSwipeSteps, 0};
+        // The demonstration drags from the slot to the middle of the thing the item is used on, as it shows.
+        const Vec3 to = shop ? OnPanel(PointOn(*shop, 0.5f)) : naviPos;
+        naviSwipeValue = {(to.x - naviPos.x) / kSwipeSteps, (to.y - naviPos.y) / kSwipeSteps, 0};
         swipeGuideStart = true;
     }
+}
+
+Vec3 TutorialManager::OnPanel(Vec2 canvasPoint) const {
+    Affine2 toPanel;
+    const GameObject* panel = navi ? navi->parent() : nullptr;
+    if (!panel || !panel->transform.WorldMatrix().Invert(toPanel)) return {canvasPoint.x, canvasPoint.y, 0};
+    const Vec2 p = toPanel.Apply(canvasPoint);
+    return {p.x, p.y, 0};
+}
+
+GameObject* TutorialManager::PointedAt(int no) const {
+    if (no == 1) return rightButton;
+    if (no == 2 || no == 3) return tapTarget;
+    return nullptr;
 }
 
 void TutorialManager::FixedUpdate() {
@@ -121,10 +153,13 @@ Sequence TutorialManager::SwipeGuideAfterLog() {
     TutorialStart(5);
 }
 
-// The arrow's step goes when its overlay is tapped: a tap on the arrow then reaches the arrow (the overlay's
-// pass-through hands it on), a tap elsewhere dismisses the step as its OK does. Later steps wait for OK.
+bool TutorialManager::ShowsOn(int stageNo) { return SettingsStore::Current().GetInt("CLEAR", 0) < stageNo; }
+
+// A step that points at something to tap goes when its overlay is tapped: a tap on that thing then reaches it
+// (the overlay's pass-through hands it on), a tap elsewhere dismisses the step as its OK does. The bar and the
+// demonstration wait for OK.
 void TutorialManager::TapNaviPanel() {
-    if (step == 1 && naviPanel) naviPanel->SetActive(false);
+    if (PointedAt(step) && naviPanel) naviPanel->SetActive(false);
 }
 
 void TutorialManager::TapNavi_OkBtn() {

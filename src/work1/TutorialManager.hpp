@@ -1,7 +1,9 @@
 // The Work 1 stage guide: five steps with a pointing figure and a speech box that teach the scroll button,
-// tapping and dragging an item onto its target; the scene starts steps 1 to 4, the OK after step 4 runs the
-// drag demonstration (step 5), the next OK closes the guide. Scenes name it "Work1TutorialManager" (Work 2's
-// guide has the plain name); its overlay is the part "parts/Work1Tutorial".
+// tapping, picking up and dragging an item onto its target. The stage scripts start steps 1 to 4 (stage 1 the
+// arrow and tapping, stage 2, the first with an item, picking up and the bar); the OK after step 4 runs the
+// drag demonstration (step 5), the next OK closes the guide. The figure points at the things themselves,
+// wherever they are on screen; each speech box sits where it leaves them clear. Scenes name it
+// "Work1TutorialManager" (Work 2's guide has the plain name); its overlay is the part "parts/Work1Tutorial".
 #pragma once
 #include <string>
 #include <string_view>
@@ -27,6 +29,7 @@ public:
     GameObject* rightButton = nullptr;
     GameObject* item1 = nullptr;  // the first inventory slot
     GameObject* shop = nullptr;   // what the first item is dropped on
+    GameObject* tapTarget = nullptr;  // what steps 2 and 3 point at: a thing to tap, a thing to pick up
     GameObject* navi_Log = nullptr;
     TextComponent* naviText_Text = nullptr;
     Vec3 naviLogPos{};
@@ -43,6 +46,8 @@ public:
     void Awake() override;
     void FixedUpdate() override;
 
+    // Whether the guide still shows on stage `stageNo`: until the player first clears it.
+    static bool ShowsOn(int stageNo);
     // Steps 1 to 5; any other number re-applies the current positions.
     void TutorialStart(int no);
     void TapNavi_OkBtn();
@@ -51,4 +56,8 @@ public:
 private:
     Sequence SwipeGuideAfterLog();
     std::string TextOf(const std::vector<std::string>& texts) const;
+    // A canvas point in the figure's own space (the overlay's).
+    Vec3 OnPanel(Vec2 canvasPoint) const;
+    // The object the step points at and lets a tap through to; none for the bar and the demonstration.
+    GameObject* PointedAt(int no) const;
 };

@@ -1,5 +1,5 @@
 // Work 1 stages beyond their ending plays (Work1EndingsTest plays those): clears below the stored progress,
-// stage 1's guide, stage 3's jumps and stage 11's band, watched frame by frame.
+// the guide on stages 1 and 2, stage 3's jumps and stage 11's band, watched frame by frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "e2e/Work1StageRun.hpp"
+#include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/RectTransform.hpp"
 
 namespace {
 
@@ -36,17 +38,62 @@ INSTANTIATE_TEST_SUITE_P(Clears, ClearBelowProgressTest, ::testing::Values("stag
                              return play.substr(0, play.size() - 5);
                          });
 
-// Stage 1's guide shows on every visit until the stage is first cleared (the whole play goes through it);
-// the retry after that clear plays without it.
-TEST_F(Work1StageRun, Stage1GuideShowsUntilTheFirstClear) {
-    Start("Stage1");
-    ASSERT_EQ(Play("stage1_clear.play"), "");
+// The guide shows on every visit until its stage is first cleared (the whole clear play goes through it):
+// stage 1 teaches the arrow and tapping, stage 2 its first item. The retry after that clear plays without it.
+class GuideUntilFirstClearTest : public Work1StageRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GuideUntilFirstClearTest, RetryAfterTheClearPlaysWithoutIt) {
+    const std::string stage = std::to_string(GetParam());
+    Start("Stage" + stage);
+    ASSERT_EQ(Play("stage" + stage + "_clear.play"), "");
     EXPECT_EQ(RunScript(engine, "wait 1\ntap RetryBtn2\nwait 1.5\nexpect-active NaviPanel false\ntap RightBtn\nwait 0.4\n"
                                 "expect-active LeftBtn true\nexpect-active NaviPanel false\n",
                         "retry", 60 * 5),
               "");
-    EXPECT_EQ(Progression(), (std::vector<std::string>{"Start pre_stage1", "Complete pre_stage1", "Start pre_stage1"}));
+    const std::string name = "pre_stage" + stage;
+    EXPECT_EQ(Progression(), (std::vector<std::string>{"Start " + name, "Complete " + name, "Start " + name}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, GuideUntilFirstClearTest, ::testing::Values(1, 2));
+
+// Each guide step as a first-time player meets it: the speech box is on the screen and leaves clear the
+// thing the step points at (the arrow, the bucket, the coin, the slot with the coin, the kiosk it goes to).
+struct GuideStep {
+    const char* play;  // from the previous step to this one
+    const char* pointedAt;
+};
+struct GuideStage {
+    const char* scene;
+    std::vector<GuideStep> steps;
+};
+
+class GuideBoxesTest : public Work1StageRun, public ::testing::WithParamInterface<GuideStage> {};
+
+TEST_P(GuideBoxesTest, LeaveWhatTheyPointAtClear) {
+    Start(GetParam().scene);
+    for (const GuideStep& step : GetParam().steps) {
+        SCOPED_TRACE(step.pointedAt);
+        ASSERT_EQ(RunScript(engine, std::string(step.play) + "expect-visible NaviLog\n", "guide", 60 * 5), "");
+        Vec2 boxMin, boxMax, thingMin, thingMax;
+        engine.FindByName("NaviLog")->transform.CanvasBounds(boxMin, boxMax);
+        engine.FindByName(step.pointedAt)->transform.CanvasBounds(thingMin, thingMax);
+        const bool apart =
+            boxMax.x <= thingMin.x || thingMax.x <= boxMin.x || boxMax.y <= thingMin.y || thingMax.y <= boxMin.y;
+        EXPECT_TRUE(apart) << "the box spans (" << boxMin.x << ", " << boxMin.y << ") to (" << boxMax.x << ", "
+                           << boxMax.y << ")";
+        const Vec2 half = kCanvasSize * 0.5f;
+        EXPECT_TRUE(boxMin.x >= -half.x && boxMax.x <= half.x && boxMin.y >= -half.y && boxMax.y <= half.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, GuideBoxesTest,
+    ::testing::Values(GuideStage{"Stage1", {{"wait 1.2\n", "RightBtn"}, {"tap RightBtn\nwait 0.4\n", "bucket1"}}},
+                      GuideStage{"Stage2",
+                                 {{"wait 1.2\n", "hyakuen"},
+                                  {"tap hyakuen\ntap Canvas/SafeArea/DialogPanel/OKBtn\nframes 2\n", "Item1"},
+                                  {"tap NaviOkBtn\nwait 1.7\n", "store"}}}),
+    [](const ::testing::TestParamInfo<GuideStage>& info) { return std::string(info.param.scene); });
 
 // Stage 3's goal: the boss jumps for joy three times (up, a pause, down, a pause) while the crowd cheers
 // three times, and lands where he took off.

@@ -61,12 +61,15 @@ protected:
     TutorialManager* guide = nullptr;
 };
 
+// The figure points at the things themselves on screen: under the thing to tap, on top of the slot, and
+// the demonstration ends in the middle of what the item is dropped on.
 TEST_F(TutorialTest, FiveStepsWithTheDragDemonstration) {
     Start("en");
     const Vec3 right = engine.Find("Canvas/SafeArea/RightBtn")->transform.localPosition;
-    const Vec3 slot = engine.Find("Canvas/SafeArea/Itemlist/Item1")->transform.localPosition +
-                      engine.Find("Canvas/SafeArea/Itemlist")->transform.localPosition;
-    const Vec3 shop = engine.Find("Canvas/Background/shop")->transform.localPosition;
+    const RectTransform& slot = engine.Find("Canvas/SafeArea/Itemlist/Item1")->transform;
+    const RectTransform& shop = engine.Find("Canvas/Background/shop")->transform;
+    const Vec2 shopCentre = shop.WorldCenter(), slotCentre = slot.WorldCenter();
+    const Vec3 underShop{shopCentre.x, shopCentre.y - shop.Size().y / 2, 0};
     struct Step {
         int no;
         Vec3 navi;
@@ -76,8 +79,8 @@ TEST_F(TutorialTest, FiveStepsWithTheDragDemonstration) {
     };
     const Step steps[] = {
         {1, right - Vec3{80, 80, 0}, 1, {0, -118, 0}, "Tap the arrow to see the other side of the stage."},
-        {2, {-70, 102, 0}, 1, {85, -57, 0}, "Tap people and things. Something might happen!"},
-        {3, {-25, 95, 0}, -1, {-40, 450, 0}, "Tap something you could pick up to take it as an item."},
+        {2, underShop, 1, {-40, 455, 0}, "Tap people and things. Something might happen!"},
+        {3, underShop, 1, {0, 380, 0}, "Tap something you could pick up to take it as an item."},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.no);
@@ -91,20 +94,20 @@ TEST_F(TutorialTest, FiveStepsWithTheDragDemonstration) {
     }
 
     guide->TutorialStart(4);
-    ExpectNear(Pos("/Navi"), slot + Vec3{90, 90, 0});
-    ExpectNear(Pos("/NaviLog"), {106, -242, 0});
+    ExpectNear(Pos("/Navi"), {slotCentre.x, slotCentre.y + slot.Size().y / 2, 0});
+    ExpectNear(Pos("/NaviLog"), {0, 380, 0});
     EXPECT_EQ(Text(), "The items you get are kept down here.");
-    // OK after step 4: the box goes, half a second later step 5 glides the figure from the slot to 360 left
-    // of the target in 60 fixed steps.
+    // OK after step 4: the box goes, half a second later step 5 glides the figure from the slot to the
+    // middle of the target in 60 fixed steps.
     EXPECT_EQ(Play("tap NaviOkBtn\nexpect-active NaviPanel true\nexpect-active NaviLog false\nwait 0.45\n"
                    "expect-active NaviLog false\nwait 0.1\nexpect-active NaviLog true\n"
                    "expect-text NaviText Drag an item onto a person or a thing to use it!\n"),
               "");
-    ExpectNear(Pos("/NaviLog"), {96, -197, 0});
+    ExpectNear(Pos("/NaviLog"), {0, 380, 0});
     EXPECT_TRUE(guide->swipeGuideStart);
     EXPECT_EQ(Play("wait 1.5\n"), "");
     EXPECT_FALSE(guide->swipeGuideStart);
-    ExpectNear(Pos("/Navi"), shop + Vec3{-360, 0, 0});
+    ExpectNear(Pos("/Navi"), {shopCentre.x, shopCentre.y, 0});
     EXPECT_EQ(Play("tap NaviOkBtn\nexpect-active NaviPanel false\n"), "");
 }
 
