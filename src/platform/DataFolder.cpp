@@ -16,6 +16,7 @@
 #endif
 
 #include "platform/Log.hpp"
+#include "platform/RunState.hpp"
 #include "platform/Trace.hpp"
 #include "platform/standalone/AtomicFile.hpp"
 
@@ -23,17 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct FolderState {
-    fs::path path;  // empty until resolved
-    bool created = false;
-    bool failBeforeRename = false;
-    int claim = -1;  // the locked claim file of `path`, while this process holds it
-};
-
-FolderState& State() {
-    static FolderState state;
-    return state;
-}
+DataFolderState& State() { return RunState::Current().dataFolder(); }
 
 fs::path DefaultPath() {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
@@ -75,16 +66,18 @@ void RemoveStaleTemporaryFiles(const fs::path& folder) {
 std::string Reason() { return std::strerror(errno); }
 
 // Closing (not unlocking) lets a forked child that shares the descriptor keep its parent's claim.
-void ReleaseClaim() {
-    if (State().claim < 0) return;
-    ::close(State().claim);
-    State().claim = -1;
+void ReleaseClaim(DataFolderState& state) {
+    if (state.claim < 0) return;
+    ::close(state.claim);
+    state.claim = -1;
 }
 
 }  // namespace
 
+DataFolderState::~DataFolderState() { ReleaseClaim(*this); }
+
 void DataFolder::SetPath(fs::path path) {
-    ReleaseClaim();
+    ReleaseClaim(State());
     State().path = std::move(path);
     State().created = false;
 }

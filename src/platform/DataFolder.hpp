@@ -5,6 +5,21 @@
 #include <string>
 #include <string_view>
 
+// One run's data folder: where it is and, while the run holds it, the claim on it, given back when the
+// run ends. The run state keeps one; DataFolder's functions act on the current run's.
+struct DataFolderState {
+    std::filesystem::path path;  // empty until resolved
+    bool created = false;
+    bool failBeforeRename = false;
+    int claim = -1;  // the locked claim file of `path`, while the run holds it
+
+    DataFolderState() = default;
+    ~DataFolderState();
+    DataFolderState(const DataFolderState&) = delete;
+    DataFolderState& operator=(const DataFolderState&) = delete;
+};
+
+// The current run's data folder.
 class DataFolder {
 public:
     // Overrides the folder (--data-dir); an empty path goes back to the default.
@@ -16,10 +31,10 @@ public:
     // browser's lasting storage (IndexedDB); the desktop's files last as they are written.
     static void Changed();
 
-    // One data folder, one running game: claims the folder for this process until it ends or the folder
+    // One data folder, one running game: claims the folder for this run until it ends or the folder
     // changes, then removes the temporary files that interrupted writes left there (only the claimant may:
-    // another game's may be in flight). False, with `error` naming the folder, while another process holds
-    // the claim. Claiming a folder this process holds again succeeds.
+    // another game's may be in flight). False, with `error` naming the folder, while another process or
+    // another run holds the claim. Claiming a folder this run holds again succeeds.
     static bool Claim(std::string* error);
 
     // Makes the next atomic writes stop after the temporary file is written, as a crash there would.

@@ -1,8 +1,9 @@
 // The state of one run of the program: the clock, the device facts, the resources, the settings store,
-// audio, the engines, and the parts the game keeps between scenes. The run loop makes one and hands it
-// down; the static entry points (Time::time(), Device::reachable(), Audio::Get(), Resources::Get(),
-// SettingsStore::Current(), Engine::Current(), the game's own) are accessors onto the current one. A test
-// makes a fresh one to start from a new run.
+// audio, the trace, the data folder, the engines, and the parts the game keeps between scenes. The run
+// loop makes one and hands it down; the static entry points (Time::time(), Device::reachable(),
+// Audio::Get(), Resources::Get(), SettingsStore::Current(), Trace::Emit(), DataFolder::Path(),
+// Engine::Current(), the game's own) are accessors onto the current one. A test makes a fresh one to
+// start from a new run. A thread started through a Worker sees the run that started it as its current one.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,8 @@ class Audio;
 class Engine;
 class Resources;
 class SettingsStore;
+class TraceSink;
+struct DataFolderState;
 
 struct SafeArea {
     float top = 0;     // canvas units hidden at the top (a notch)
@@ -34,8 +37,12 @@ public:
     RunState(const RunState&) = delete;
     RunState& operator=(const RunState&) = delete;
 
-    // The newest run that still exists; before any, one the process keeps for itself.
+    // On a worker's thread, the run that started the worker; elsewhere the newest run that still exists,
+    // and before any, one the process keeps for itself.
     static RunState& Current();
+    // Makes `run` the current one of the calling thread for the rest of its life (a worker's thread, made
+    // by a run that outlives it).
+    static void ServeOnThisThread(RunState& run);
 
     struct Clock {
         double time = 0.0;      // game seconds since start
@@ -63,10 +70,14 @@ public:
     std::mt19937& random();
     SettingsStore* settings = nullptr;  // the store the run loop opened; null: an in-memory one of the run's
     std::vector<Engine*> engines;       // live engines in creation order (the last is the current one)
+    // Where the run's trace lines go: its own, unless it is given another run's (a test that reads what
+    // two runs did, in order, from one recording).
+    std::shared_ptr<TraceSink> trace;
 
     Resources& resources();
     Audio& audio();
     SettingsStore& fallbackSettings();
+    DataFolderState& dataFolder();
 
     // A part of the run's state of a type the platform does not know (the game's values carried between
     // scenes, the publisher layer's run-wide state): made on first use, ended with the run.
@@ -82,6 +93,7 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<SettingsStore> fallbackSettings_;
+    std::unique_ptr<DataFolderState> dataFolder_;
     std::optional<std::mt19937> random_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
 };

@@ -5,26 +5,11 @@
 #include <cmath>
 #include <cstring>
 #include <cstdio>
-#include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "platform/Time.hpp"
+#include "platform/RunState.hpp"
 
 namespace {
-
-struct TraceState {
-    std::FILE* file = nullptr;
-    std::filesystem::path path;
-    bool writeFailed = false;  // a line was lost (a full disk): the trace is incomplete
-    bool recording = false;
-    std::vector<std::string> lines;
-    std::mutex writing;  // lines come from other threads too (a sound device opening, data read early)
-};
-
-TraceState& State() {
-    static TraceState state;
-    return state;
-}
 
 nlohmann::json ToJson(const TraceValue& value) {
     return std::visit(
@@ -45,55 +30,66 @@ nlohmann::json ToJson(const TraceValue& value) {
 
 }  // namespace
 
-bool Trace::OpenFile(const std::filesystem::path& file, std::string* error) {
+bool TraceSink::OpenFile(const std::filesystem::path& file, std::string* error) {
     Close();
-    State().file = std::fopen(file.c_str(), "w");
-    if (!State().file) {
+    file_ = std::fopen(file.c_str(), "w");
+    if (!file_) {
         if (error) *error = "cannot open trace file " + file.string() + ": " + std::strerror(errno);
         return false;
     }
-    State().path = file;
-    State().writeFailed = false;
+    path_ = file;
+    writeFailed_ = false;
     return true;
 }
 
-bool Trace::Close(std::string* error) {
-    if (!State().file) return true;
-    const bool closed = std::fclose(State().file) == 0;
-    State().file = nullptr;
-    const bool ok = closed && !State().writeFailed;
-    if (!ok && error) *error = "cannot write the trace file " + State().path.string() + " whole (is the disk full?)";
+bool TraceSink::Close(std::string* error) {
+    if (!file_) return true;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    const bool ok = closed && !writeFailed_;
+    if (!ok && error) *error = "cannot write the trace file " + path_.string() + " whole (is the disk full?)";
     return ok;
 }
 
-void Trace::StartRecording() {
-    State().recording = true;
-    State().lines.clear();
+void TraceSink::StartRecording() {
+    recording_ = true;
+    lines_.clear();
 }
 
-void Trace::StopRecording() {
-    State().recording = false;
-    State().lines.clear();
+void TraceSink::StopRecording() {
+    recording_ = false;
+    lines_.clear();
 }
 
-const std::vector<std::string>& Trace::Recorded() { return State().lines; }
+void TraceSink::Write(std::string line) {
+    const std::lock_guard<std::mutex> lock(writing_);
+    if (file_) {
+        line += '\n';
+        const bool written = std::fputs(line.c_str(), file_) >= 0 && std::fflush(file_) == 0;
+        if (!written) writeFailed_ = true;
+        line.pop_back();
+    }
+    if (recording_) lines_.push_back(std::move(line));
+}
 
-bool Trace::Enabled() { return State().file || State().recording; }
+namespace {
+TraceSink& Sink() { return *RunState::Current().trace; }
+}  // namespace
+
+bool Trace::OpenFile(const std::filesystem::path& file, std::string* error) { return Sink().OpenFile(file, error); }
+bool Trace::Close(std::string* error) { return Sink().Close(error); }
+void Trace::StartRecording() { Sink().StartRecording(); }
+void Trace::StopRecording() { Sink().StopRecording(); }
+const std::vector<std::string>& Trace::Recorded() { return Sink().Recorded(); }
+bool Trace::Enabled() { return Sink().Enabled(); }
 
 void Trace::Emit(std::string_view kind, std::initializer_list<TraceField> fields) {
-    if (!Enabled()) return;
+    RunState& run = RunState::Current();
+    if (!run.trace->Enabled()) return;
     nlohmann::ordered_json line;
-    line["t"] = std::round(Time::time() * 1000.0) / 1000.0;
-    line["frame"] = Time::frameCount();
+    line["t"] = std::round(run.clock.time * 1000.0) / 1000.0;
+    line["frame"] = run.clock.frameCount;
     line["kind"] = kind;
     for (const auto& field : fields) line[field.key] = ToJson(field.value);
-    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    const std::lock_guard<std::mutex> lock(State().writing);
-    if (State().file) {
-        text += '\n';
-        const bool written = std::fputs(text.c_str(), State().file) >= 0 && std::fflush(State().file) == 0;
-        if (!written) State().writeFailed = true;
-        text.pop_back();
-    }
-    if (State().recording) State().lines.push_back(std::move(text));
+    run.trace->Write(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }

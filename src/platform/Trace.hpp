@@ -1,9 +1,11 @@
 // JSON-lines trace of every observable thing (scenes, logs, sounds, events, ads, files, prefs, input).
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -28,19 +30,46 @@ struct TraceField {
     TraceField(std::string k, TraceObject v) : key(std::move(k)), value(std::move(v)) {}
 };
 
-class Trace {
+// Where one run's trace lines go: a file, a recording kept in memory, or both. The run state holds one;
+// runs that share one (a test reading what two runs did) write to it in turn. Lines come from any thread.
+class TraceSink {
 public:
+    TraceSink() = default;
+    ~TraceSink() { Close(); }
+    TraceSink(const TraceSink&) = delete;
+    TraceSink& operator=(const TraceSink&) = delete;
+
     // Starts writing to a file (truncating it). Returns false with a message when it cannot be opened.
-    static bool OpenFile(const std::filesystem::path& file, std::string* error);
+    bool OpenFile(const std::filesystem::path& file, std::string* error);
     // Closes the file; false (with the reason, when asked) when any line could not be written whole.
-    static bool Close(std::string* error = nullptr);
+    bool Close(std::string* error = nullptr);
 
     // Keeps every line in memory as well (tests read them back).
+    void StartRecording();
+    void StopRecording();
+    const std::vector<std::string>& Recorded() const { return lines_; }
+
+    bool Enabled() const { return file_ || recording_; }
+    void Write(std::string line);
+
+private:
+    std::FILE* file_ = nullptr;
+    std::filesystem::path path_;
+    bool writeFailed_ = false;  // a line was lost (a full disk): the trace is incomplete
+    bool recording_ = false;
+    std::vector<std::string> lines_;
+    std::mutex writing_;
+};
+
+// The current run's trace.
+class Trace {
+public:
+    static bool OpenFile(const std::filesystem::path& file, std::string* error);
+    static bool Close(std::string* error = nullptr);
     static void StartRecording();
     static void StopRecording();
     static const std::vector<std::string>& Recorded();
-
     static bool Enabled();
-    // Writes one line: {"t":…, "frame":…, "kind":kind, fields…}.
+    // Writes one line: {"t":…, "frame":…, "kind":kind, fields…}, at the current run's time and frame.
     static void Emit(std::string_view kind, std::initializer_list<TraceField> fields);
 };

@@ -15,6 +15,7 @@
 #include "level/LevelManager.hpp"
 #include "platform/App.hpp"
 #include "platform/Audio.hpp"
+#include "platform/DataFolder.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
@@ -130,10 +131,16 @@ protected:
         return names;
     }
     const SaveData& Save() const { return GameManager::Instance()->GetSaveData(); }
-    // A further run of the game in the same data folder, current until it ends; in English.
+    // A further run of the game in the same data folder, current until it ends; in English. Its trace
+    // lines go where the test's run records them.
     struct NextRun {
-        NextRun() { Device::SetLanguageOverride("en"); }
+        RunState& before = RunState::Current();
         GameRunState state;
+        NextRun() {
+            state.trace = before.trace;
+            DataFolder::SetPath(before.dataFolder().path);
+            Device::SetLanguageOverride("en");
+        }
     };
 };
 
