@@ -38,7 +38,8 @@ void StageNoManager::Fields(FieldVisitor& f) {
 [[maybe_unused]] const bool kRegistered = Work1Type(&StageNoManager::Register);
 
 void StageNoManager::Start() {
-    static constexpr const char* kStageWords[] = {"ステージ", "Stage", "关卡", "關卡", "스테이지"};
+    // English puts a space before the number ("Stage 16"), as the Work 2 labels do.
+    static constexpr const char* kStageWords[] = {"ステージ", "Stage ", "关卡", "關卡", "스테이지"};
     const int language = LanguageNo();
     const Image* logos[] = {logo_jp, logo_en, logo_cn, logo_tw, logo_ko};
     stageText = kStageWords[language];
