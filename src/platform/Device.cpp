@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/Log.hpp"
 #include "platform/Trace.hpp"
 
 namespace {
@@ -70,6 +71,11 @@ SystemLanguage Device::systemLanguage() {
 std::string Device::appVersion() { return "1.0.0"; }
 
 void Device::OpenURL(std::string_view url) {
+    if (url.empty()) {
+        // What offers a link hides while its address is unset; this is the last guard.
+        Log::Info("no address is set for this link; nothing is opened");
+        return;
+    }
     Trace::Emit("url", {{"url", url}});
     if (RunState::Current().device.browserEnabled) SDL_OpenURL(std::string(url).c_str());
 }

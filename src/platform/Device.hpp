@@ -31,7 +31,8 @@ public:
     static void SetReachable(bool reachable) { Facts().reachable = reachable; }
     static std::string appVersion();
 
-    // Opens an address in the browser (window runs) and records it in the trace.
+    // Opens an address in the browser (window runs) and records it in the trace; an empty one (a link
+    // whose address is not set) opens nothing.
     static void OpenURL(std::string_view url);
     static void SetBrowserEnabled(bool enabled) { Facts().browserEnabled = enabled; }
     static void Quit() { Facts().quitRequested = true; }

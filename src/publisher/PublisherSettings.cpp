@@ -73,6 +73,12 @@ PublisherSettings PublisherSettings::Parse(const std::string& text, const std::s
     return settings;
 }
 
+const std::string* PublisherSettings::Page(std::string_view name) const {
+    for (const FieldPlace& place : kFields)
+        if (std::string_view(place.section) == "pages" && place.name == name) return &(this->*place.member);
+    return nullptr;
+}
+
 const PublisherSettings& PublisherSettings::Get() {
     // Read once per run, from the run's resources (a release's own settings file, or a test's).
     std::optional<PublisherSettings>& settings = RunState::Current().Part<std::optional<PublisherSettings>>();

@@ -2,6 +2,7 @@
 // Keys are secrets of the accounts they belong to: nothing here is ever written to the log.
 #pragma once
 #include <string>
+#include <string_view>
 
 struct PublisherSettings {
     // Ad platform.
@@ -28,6 +29,9 @@ struct PublisherSettings {
     std::string developerSiteUrl;
     // Consent: the IP-geolocation service asked where the device is.
     std::string geolocationUrl;
+
+    // A "pages" setting by its name in the file ("storePageUrl"); null for a name that is not one.
+    const std::string* Page(std::string_view name) const;
 
     // Read once per run; a missing file or field is an error naming the file and the field, and leaves the
     // value empty.

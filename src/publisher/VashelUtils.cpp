@@ -147,6 +147,7 @@ void VashelUtils::OpenPrivacyURL() { PolicyPage::Open(PolicyPage::Page::Privacy)
 void VashelUtils::OpenReviewURL() {
     // A store page is public, so its address may be logged; keys never are.
     const PublisherSettings& settings = PublisherSettings::Get();
+    if (settings.reviewUrl.empty() || settings.storeAppId.empty()) return OpenUrl("");  // the review page is not set
     const std::string url = settings.reviewUrl + settings.storeAppId;
     Log::Info("Review url = " + url);
     OpenUrl(url);

@@ -25,6 +25,7 @@
 #include "shell/DataManager.hpp"
 #include "shell/EngineSample.hpp"
 #include "shell/GDPRSceneManager.hpp"
+#include "shell/ShownWithAddress.hpp"
 #include "shell/SROptions.hpp"
 #include "shell/GameManager.hpp"
 #include "shell/GameResources.hpp"
@@ -33,6 +34,7 @@
 #include "shell/NetWorkErrorButton.hpp"
 #include "shell/PrototypeAction.hpp"
 #include "shell/SceneManager.hpp"
+#include "widgets/CentredRow.hpp"
 #include "widgets/RewardButton.hpp"
 #include "widgets/RewardButtonAnimation.hpp"
 #include "widgets/SoundButton.hpp"
@@ -84,6 +86,8 @@ void RegisterGameTypes() {
     MirvoEditor::RewardButton::Register();
     MirvoEditor::RewardButtonAnimation::Register();
     MirvoEditor::SoundButton::Register();
+    MirvoEditor::CentredRow::Register();
+    MirvoEditor::ShownWithAddress::Register();
     MirvoEditor::ConnectionTest::Register();
     MirvoEditor::StageSelectManager::Register();
     MirvoEditor::StageSelectButton::Register();

@@ -172,7 +172,8 @@ void FooterAreaManager::TapSoundBtn() {
     }
 }
 
-void FooterAreaManager::TapWebsiteBtn() { Device::OpenURL(PublisherSettings::Get().developerSiteUrl); }
+// The terms button: the game's own terms, inside the game.
+void FooterAreaManager::TapWebsiteBtn() { PolicyPage::Open(PolicyPage::Page::Terms); }
 void FooterAreaManager::TapFollowBtn() { VashelUtils::OpenPrivacyURL(); }
 void FooterAreaManager::TapReviewBtn() { Device::OpenURL(PublisherSettings::Get().storePageUrl); }
 void FooterAreaManager::TapInfoBtn() { PolicyPage::Open(PolicyPage::Page::Privacy); }

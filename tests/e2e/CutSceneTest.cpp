@@ -100,6 +100,7 @@ class FirstEndingTest : public CutSceneTest, public ::testing::WithParamInterfac
 
 TEST_P(FirstEndingTest, SendsEveryPartsEventInOrderThenLeadsToWork1) {
     const EndingCase& c = GetParam();
+    const ShippedFileRoot data("gamedata.json", [](nlohmann::json& d) { d["androidReviewURL"] = "https://store.test/slip-away"; });
     Start("St30Ending", Watched(true, true, false, c.clear));
     EXPECT_EQ(Play("cutscene_st30_ending_first.play"), "");
     std::vector<std::string> expected{"Ending_Start",    "Ending_Anim1End", "Ending_Anim2End",
@@ -109,7 +110,7 @@ TEST_P(FirstEndingTest, SendsEveryPartsEventInOrderThenLeadsToWork1) {
     EXPECT_NE(SaveFile().find(R"("_isSt30EndingWatch":true)"), std::string::npos);
     const auto urls = TraceLines("url");
     ASSERT_EQ(urls.size(), 1u);
-    EXPECT_EQ(urls[0]["url"], GameManager::Instance()->GetGameData().androidReviewURL);
+    EXPECT_EQ(urls[0]["url"], "https://store.test/slip-away");
     if (c.work1 && !engine.HasScene(c.reached)) EXPECT_EQ(MissingScenesAsked(), (std::vector<std::string>{c.reached}));
     else EXPECT_EQ(Scenes().back(), c.reached);
 }
@@ -119,6 +120,15 @@ INSTANTIATE_TEST_SUITE_P(Clears, FirstEndingTest,
                                            EndingCase{"Work1UnderWay", 23, "Stage24", false},
                                            EndingCase{"Work1Done", 24, "StageSelectSelectScene", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Without the game's store page (as shipped) the closing card only thanks the player: it asks for no
+// review and offers no button that goes nowhere; the ending goes on as before.
+TEST_F(CutSceneTest, StageThirtyEndingWithoutAStorePageAsksForNoReview) {
+    Start("St30Ending", Watched(true, true, false, 24));
+    EXPECT_EQ(Play("cutscene_st30_ending_no_store_page.play"), "");
+    EXPECT_TRUE(TraceLines("url").empty());
+    EXPECT_EQ(Scenes().back(), "StageSelectSelectScene");
+}
 
 TEST_F(CutSceneTest, WatchedEndingSkippedOnlyChangesTheScene) {
     Start("St30Ending", Watched(true, true, true, 24));

@@ -10,7 +10,6 @@
 #include <thread>
 
 #include "LoopbackServer.hpp"
-#include "SettingsRoot.hpp"
 #include "e2e/ShellRun.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/GameObject.hpp"
@@ -151,9 +150,11 @@ TEST_P(NormalStartConsentTest, PanelBeforeTheRouteOnlyWhereTheLawAsks) {
     geolocation.Answer("/DE", R"({"status":"success","countryCode":"DE"})");
     geolocation.Answer("/GB", R"({"status":"success","countryCode":"GB"})");
     geolocation.Answer("/JP", R"({"status":"success","countryCode":"JP"})");
-    std::optional<SettingsRoot> settings;
+    std::optional<ShippedFileRoot> settings;
     const bool shipped = c.answer && !*c.answer;
-    if (!shipped) settings.emplace(std::vector<SettingsRoot::Value>{{"consent", "geolocationUrl", c.answer ? geolocation.Url(c.answer) : LoopbackServer::Closed()}});
+    if (!shipped)
+        settings.emplace("config/settings.json",
+                         Setting("consent", "geolocationUrl", c.answer ? geolocation.Url(c.answer) : LoopbackServer::Closed()));
     if (c.storedBefore >= 0) SettingsStore::Current().SetInt("gdpr_accept", c.storedBefore);
     Start("", P(0, false));
     PlayUntilSettled();

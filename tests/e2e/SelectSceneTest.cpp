@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "ShippedFileRoot.hpp"
 #include "e2e/GameRun.hpp"
 #include "platform/RunState.hpp"
 #include "e2e/RunScript.hpp"
@@ -90,18 +91,31 @@ TEST_F(SelectSceneTest, NextAndRetryGoThroughTheLoadingScreenAndTheMenuLeadsBack
     EXPECT_EQ(GameManager::Instance()->GetSaveData().Progress(), 1);
 }
 
-TEST_F(SelectSceneTest, SoundToggleAndLinkButtons) {
+// The web button leaves for the developer's site when the settings give one; without it the button is not
+// offered and the two buttons left close up.
+class SelectLinksTest : public SelectSceneTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SelectLinksTest, SoundToggleAndLinkButtons) {
+    const std::string site = GetParam();
+    const ShippedFileRoot settings("config/settings.json", Setting("pages", "developerSiteUrl", site));
     Start();
-    EXPECT_EQ(Play("select_sound_and_links.play"), "");
+    EXPECT_EQ(Play("select_sound_and_links.play", site.empty() ? "links" : ""), "");
     const auto* face = engine.Find("Canvas/Header/Button_Sound")->GetComponent<ImageComponent>();
     EXPECT_EQ(face->sprite, Resources::Get().LoadImage("UI/sound_off"));
     EXPECT_NE(SaveFile().find(R"("_isSoundEnabled":false)"), std::string::npos);
     EXPECT_FLOAT_EQ(Audio::Get().musicVolume(), 0.0f);
-    const PublisherSettings& pages = PublisherSettings::Get();
-    const auto quoted = [](const std::string& url) { return nlohmann::json(url).dump(); };
-    EXPECT_EQ(Traced("url", "url"), std::vector<std::string>{quoted(pages.developerSiteUrl)})
-        << "only the web button leaves the game";
+    const auto x = [&](const char* button) {
+        return engine.Find(std::string("Canvas/Links/") + button)->transform.AnchoredPosition().x;
+    };
+    EXPECT_EQ(engine.Find("Canvas/Links/Button_Web")->activeSelf(), !site.empty());
+    EXPECT_EQ(x("Button_Privacy"), site.empty() ? -75 : -150);
+    EXPECT_EQ(x("Button_Terms"), site.empty() ? 75 : 0);
+    const std::vector<std::string> opened = site.empty() ? std::vector<std::string>{} : std::vector<std::string>{nlohmann::json(site).dump()};
+    EXPECT_EQ(Traced("url", "url"), opened) << "only the web button leaves the game";
 }
+
+INSTANTIATE_TEST_SUITE_P(DeveloperSite, SelectLinksTest, ::testing::Values("https://developer.test/", ""),
+                         [](const auto& info) { return std::string(*info.param ? "Set" : "Unset"); });
 
 }  // namespace
 }  // namespace MirvoEditor

@@ -32,6 +32,7 @@
 #include "shell/StageSelectSelectManager.hpp"
 #include "shell/TempDataFolder.hpp"
 #include "work1/Work1Setup.hpp"
+#include "ShippedFileRoot.hpp"
 #include "TraceLines.hpp"
 
 namespace MirvoEditor {
@@ -62,25 +63,10 @@ inline std::string SaveRecord(const Stored& s) {
     return j.dump();
 }
 
-// A resource root whose game data is the shipped one marked as a prototype; emptied with the object.
-class PrototypeRoot {
+// A resource root whose game data is the shipped one marked as a prototype.
+class PrototypeRoot : public ShippedFileRoot {
 public:
-    PrototypeRoot() {
-        root_ = std::filesystem::temp_directory_path() / ("shell-prototype-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root_);
-        nlohmann::json data = nlohmann::json::parse(std::ifstream(GAME_SOURCE_DIR "/assets/gamedata.json"));
-        data["isPrototype"] = true;
-        std::ofstream(root_ / "gamedata.json") << data.dump();
-        Resources::Get().AddRootFront(root_);
-    }
-    ~PrototypeRoot() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-        Resources::Get().ClearTextCache();
-    }
-
-private:
-    std::filesystem::path root_;
+    PrototypeRoot() : ShippedFileRoot("gamedata.json", [](nlohmann::json& data) { data["isPrototype"] = true; }) {}
 };
 
 class ShellRun : public GameRun {

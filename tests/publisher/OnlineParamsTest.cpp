@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PublisherFixture.hpp"
+#include "ShippedFileRoot.hpp"
 #include "platform/Device.hpp"
 #include "publisher/StaticOnlineParams.hpp"
 #include "publisher/VashelUtils.hpp"
@@ -184,8 +185,14 @@ TEST_F(VashelUtilsTest, ChineseDeviceLanguages) {
     EXPECT_FALSE(VashelUtils::IsCN());
 }
 
-// The privacy policy is the game's own text (its page shows inside the game); the rest are addresses.
+// The privacy policy is the game's own text (its page shows inside the game); the rest are addresses of
+// the settings, opened when set and never when not.
 TEST_F(VashelUtilsTest, PagesOpenTheirSettingAddresses) {
+    const ShippedFileRoot settings("config/settings.json", [](nlohmann::json& s) {
+        s["pages"]["reviewUrl"] = "https://store.test/review?id=";
+        s["pages"]["storeAppId"] = "123";
+        s["pages"]["playerGroupUrl"] = "https://group.test/join";
+    });
     VashelUtils::OpenPrivacyURL();
     EXPECT_NE(engine.FindByName("PolicyPage"), nullptr);
     VashelUtils::OpenReviewURL();
@@ -193,9 +200,26 @@ TEST_F(VashelUtilsTest, PagesOpenTheirSettingAddresses) {
     VashelUtils::OpenMoreGames();
     std::vector<std::string> urls;
     for (const auto& line : TraceLines("url")) urls.push_back(line["url"].get<std::string>());
-    EXPECT_EQ(urls, (std::vector<std::string>{"https://example.com/store/review?id=0000000000",
-                                              "https://example.com/player-group?key=placeholder"}));
-    EXPECT_TRUE(Logged("Review url = https://example.com/store/review?id=0000000000"));
+    EXPECT_EQ(urls, (std::vector<std::string>{"https://store.test/review?id=123", "https://group.test/join"}));
+    EXPECT_TRUE(Logged("Review url = https://store.test/review?id=123"));
+}
+
+TEST_F(VashelUtilsTest, UnsetPagesOpenNothing) {
+    const auto review = [](const char* url, const char* id) {
+        return [=](nlohmann::json& s) {
+            s["pages"]["reviewUrl"] = url;
+            s["pages"]["storeAppId"] = id;
+        };
+    };
+    for (const auto& edit : {review("", ""), review("https://store.test/review?id=", ""), review("", "123")}) {
+        GameRunState next;
+        Trace::StartRecording();
+        const ShippedFileRoot settings("config/settings.json", edit);
+        VashelUtils::OpenReviewURL();
+        VashelUtils::JoinQQGroup();
+        EXPECT_TRUE(TraceLines("url").empty());
+        EXPECT_FALSE(Logged("Review url"));
+    }
 }
 
 }  // namespace

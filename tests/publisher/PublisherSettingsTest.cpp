@@ -55,7 +55,10 @@ TEST(PublisherSettingsTest, ShippedSettingsAreCompleteAndShaped) {
     EXPECT_EQ(settings.designSecretKey.size(), 40u);
     EXPECT_EQ(settings.attributionApiKey.size(), 32u);
     EXPECT_EQ(settings.countingChannel, "AppStore");
-    EXPECT_EQ(settings.storePageUrl.rfind("https://example.com/", 0), 0u) << "placeholders that are clearly ours";
+    // No outside address is shipped: the publisher supplies them, and what would open one hides meanwhile.
+    for (const std::string* address : {&settings.storeAppId, &settings.reviewUrl, &settings.storePageUrl, &settings.playerGroupUrl,
+                                       &settings.moreGamesUrl, &settings.developerSiteUrl, &settings.geolocationUrl})
+        EXPECT_EQ(*address, "");
 }
 
 }  // namespace

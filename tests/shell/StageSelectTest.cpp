@@ -347,13 +347,15 @@ TEST_F(StageSelectTest, SoundSwitchedOffShowsTheOffFace) {
     EXPECT_EQ(soundFace->sprite, manager->off);
 }
 
-TEST_F(StageSelectTest, TheWebButtonOpensTheDevelopersSite) {
+// The scene hides the web button while the developer's site is not set (the scene's test plays both); the
+// tap itself opens nothing then.
+TEST_F(StageSelectTest, TheWebButtonOpensNothingWithoutADevelopersSite) {
     Open(3, 0);
+    ASSERT_EQ(PublisherSettings::Get().developerSiteUrl, "");
     Trace::StartRecording();
     manager->TapWebPageButton();
-    std::vector<std::string> opened;
-    for (const auto& line : TraceLines("url")) opened.push_back(line["url"]);
-    EXPECT_EQ(opened, std::vector<std::string>{PublisherSettings::Get().developerSiteUrl});
+    EXPECT_TRUE(TraceLines("url").empty());
+    EXPECT_TRUE(Traced("no address is set for this link"));
 }
 
 TEST_F(StageSelectTest, BackGoesToTheWorkSelect) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "GameRunState.hpp"
+#include "ShippedFileRoot.hpp"
+#include "TraceLines.hpp"
 #include "platform/App.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
@@ -196,6 +198,43 @@ TEST_F(CollectionsTest, SettingsPanelShowsThePolicyOfTheDeviceLanguage) {
         EXPECT_TRUE(Find("SettingPanel/PolicyPanel")->activeSelf());
         footer->TapFooterCancelBtn();
         EXPECT_FALSE(Find("SettingPanel")->activeSelf());
+    }
+}
+
+// The settings panel's terms button shows the game's own terms; its store-page button is offered only when
+// the settings give the store page, and the row closes up without it.
+TEST_F(CollectionsTest, SettingsPanelLinksOfferOnlyWhatIsSet) {
+    for (const char* page : {"https://store.test/slip-away", ""}) {
+        SCOPED_TRACE(*page ? "store page set" : "no store page");
+        GameRunState next;
+        TempDataFolder nextFolder;
+        const ShippedFileRoot settings("config/settings.json", Setting("pages", "storePageUrl", page));
+        Trace::StartRecording();
+        Engine local;
+        AppOptions options;
+        options.headless = true;
+        MakeGameHooks().beforeFirstScene(local, options);
+        std::string errors;
+        ASSERT_TRUE(local.LoadSceneNow("StageSelect", &errors)) << errors;
+        local.Frame(1 / 60.f);
+        local.FindByName("StageSelectManager")->GetComponent<FooterAreaManager>()->TapSettingBtn();
+        local.Frame(1 / 60.f);  // the panel's buttons start
+        const auto x = [&](const char* button) {
+            return local.Find(std::string("Canvas/SafeArea/SettingPanel/LinkRow/") + button)->transform.AnchoredPosition().x;
+        };
+        GameObject* review = local.Find("Canvas/SafeArea/SettingPanel/LinkRow/ReviewBtn");
+        EXPECT_EQ(review->activeSelf(), *page != 0);
+        EXPECT_EQ(x("TermsBtn"), *page ? -180 : -120);
+        EXPECT_EQ(x("InfoBtn"), *page ? 60 : 120);
+        RunCalls(local.Find("Canvas/SafeArea/SettingPanel/LinkRow/TermsBtn")->GetComponent<Button>()->onClick);
+        ASSERT_NE(local.Find("PolicyPage/Frame/TermsTitle"), nullptr);
+        EXPECT_TRUE(local.Find("PolicyPage/Frame/TermsTitle")->activeSelf());
+        if (*page) RunCalls(review->GetComponent<Button>()->onClick);
+        std::vector<std::string> opened;
+        for (const auto& line : TraceLines("url")) opened.push_back(line["url"]);
+        EXPECT_EQ(opened, *page ? std::vector<std::string>{page} : std::vector<std::string>{});
+        Trace::StopRecording();
+        AnalyticsJournal::Close();
     }
 }
 
