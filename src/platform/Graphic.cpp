@@ -45,7 +45,10 @@ void TextComponent::Fields(FieldVisitor& f) {
 }
 
 void Button::OnPointerClick(const PointerEvent& event) {
-    if (!interactable) return;
+    if (!interactable) {
+        if (answersLockedTap) TapReaction::RefusedAt(gameObject(), event.position);
+        return;
+    }
     if (!answersUnchangedTap) {
         RunCalls(onClick);
         return;
@@ -60,6 +63,7 @@ void Button::Fields(FieldVisitor& f) {
     f.Field("interactable", interactable);
     f.Field("onClick", onClick);
     f.Field("answersUnchangedTap", answersUnchangedTap);
+    f.Field("answersLockedTap", answersLockedTap);
 }
 
 void RegisterPlatformTypes() {

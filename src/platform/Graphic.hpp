@@ -61,6 +61,8 @@ public:
     CallList onClick;
     // A click whose calls change nothing on screen and start nothing shows the "?" (TapReaction).
     bool answersUnchangedTap = false;
+    // A click while not interactable (something locked) is turned away: the button wiggles under a "?".
+    bool answersLockedTap = false;
     unsigned PointerHandlers() const override { return kPointerClick; }
     void OnPointerClick(const PointerEvent&) override;
     void Fields(FieldVisitor& f) override;

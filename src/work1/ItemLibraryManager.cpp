@@ -51,7 +51,10 @@ void ItemLibraryManager::Start() {
     for (int n = 1; n <= kItems && n <= static_cast<int>(thumbnails.size()); ++n) {
         GameObject* thumbnail = thumbnails[n - 1];
         if (!thumbnail || Collected("ITEM" + std::to_string(n))) continue;
-        if (auto* tap = thumbnail->GetComponent<Button>()) tap->SetEnabled(false);
+        if (auto* tap = thumbnail->GetComponent<Button>()) {
+            tap->interactable = false;  // an item not found yet turns a tap away, as a locked card does
+            tap->answersLockedTap = true;
+        }
         if (auto* image = thumbnail->GetComponent<ImageComponent>()) image->sprite = noGet;
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/DataFolder.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
+#include "platform/TapReaction.hpp"
 #include "publisher/AttributionService.hpp"
 #include "publisher/NorvikiOSAdManager.hpp"
 #include "publisher/StaticOnlineParams.hpp"
@@ -225,6 +226,7 @@ TEST_F(ShellRun, WorkSelectLocksWork1UntilWork2IsCompleteOrAStageIsCleared) {
         ASSERT_EQ(RunPlay(local, kWork1Button, "", 60), "");
         EXPECT_EQ(StageSelectSelectManager::WorkNumber(), c.open ? WorkNumber::work1 : WorkNumber::zero) << "a locked button does nothing";
         EXPECT_EQ(local.activeSceneName(), c.open ? "Opening" : "StageSelectSelectScene");
+        EXPECT_EQ(local.FindByName(TapReaction::kQuestionName) != nullptr, !c.open) << "a locked button turns the tap away";
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/Resources.hpp"
 #include "platform/RunState.hpp"
 #include "platform/SettingsStore.hpp"
+#include "platform/TapReaction.hpp"
 #include "publisher/AnalyticsJournal.hpp"
 #include "shell/GameSetup.hpp"
 #include "shell/Work1Host.hpp"
@@ -53,7 +54,10 @@ protected:
     GameObject* Find(const std::string& path) { return engine.Find("Canvas/SafeArea/" + path); }
     const Image* ImageOf(const std::string& path) { return Find(path)->GetComponent<ImageComponent>()->sprite; }
     std::string TextOf(const std::string& path) { return Find(path)->GetComponent<TextComponent>()->text; }
-    bool Tappable(const std::string& path) { return Find(path)->GetComponent<Button>()->enabled(); }
+    bool Tappable(const std::string& path) {
+        const Button* button = Find(path)->GetComponent<Button>();
+        return button->enabled() && button->interactable;
+    }
     static const Image* Picture(const std::string& path) { return Resources::Get().LoadImage(path); }
     static SettingsStore& Store() { return SettingsStore::Current(); }
 
@@ -78,6 +82,9 @@ TEST_F(CollectionsTest, FreshPlayerSeesOnlyHintsAndUnfoundItems) {
         EXPECT_EQ(ImageOf(thumb), Picture("Library/noget_item"));
         EXPECT_FALSE(Tappable(thumb));
     }
+    Find("Thumbnails/Thumbnail1")->GetComponent<Button>()->OnPointerClick(PointerEvent{});
+    EXPECT_NE(engine.FindByName(TapReaction::kQuestionName), nullptr) << "an item not found yet turns the tap away";
+    EXPECT_FALSE(Find("DialogPanel")->activeSelf());
 }
 
 TEST_F(CollectionsTest, CollectedPicturesOpenTheirRowAndAnyNonZeroValueCounts) {
