@@ -141,6 +141,11 @@ public:
         return p;
     }
     ~WindowPresenter() override {
+        if (DisplayLost()) {
+            // Tearing down would wait forever on a display that is gone; the process ends right after.
+            (void)overlay_.release();
+            return;
+        }
         overlay_.reset();
         if (frameCache_) SDL_DestroyTexture(frameCache_);
         DestroyRenderer();

@@ -33,6 +33,7 @@ namespace {
 Display* watchedDisplay = nullptr;
 unsigned long watchedWindow = 0;
 bool windowGone = false;
+bool displayLost = false;
 XErrorHandler previousHandler = nullptr;
 
 int OnXError(Display* display, XErrorEvent* error) {
@@ -44,6 +45,15 @@ int OnXError(Display* display, XErrorEvent* error) {
     }
     return previousHandler ? previousHandler(display, error) : 0;
 }
+
+// The connection to the display broke (the display went away, or a program such as xkill cut the game off).
+// Xlib's own handlers end the program with status 1 on the spot; these only note it, so the run ends as a
+// normal quit. The display answers nothing from here on.
+int OnDisplayBroken(Display*) {
+    displayLost = true;
+    return 0;
+}
+void OnDisplayLostAfterHandler(Display*, void*) { displayLost = true; }
 }  // namespace
 #endif
 
@@ -57,6 +67,8 @@ void WatchForWindowGone(SDL_Window* window) {
     windowGone = false;
     XErrorHandler previous = XSetErrorHandler(OnXError);
     if (previous != OnXError) previousHandler = previous;
+    XSetIOErrorHandler(OnDisplayBroken);
+    XSetIOErrorExitHandler(watchedDisplay, OnDisplayLostAfterHandler, nullptr);
 #else
     (void)window;
 #endif
@@ -64,7 +76,15 @@ void WatchForWindowGone(SDL_Window* window) {
 
 bool WindowGone() {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    return windowGone;
+    return windowGone || displayLost;
+#else
+    return false;
+#endif
+}
+
+bool DisplayLost() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    return displayLost;
 #else
     return false;
 #endif
@@ -72,6 +92,6 @@ bool WindowGone() {
 
 void SettleWindowGone() {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    if (windowGone && watchedDisplay) XSync(watchedDisplay, False);
+    if (windowGone && !displayLost && watchedDisplay) XSync(watchedDisplay, False);
 #endif
 }
