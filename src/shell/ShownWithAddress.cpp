@@ -24,7 +24,7 @@ std::string ShownWithAddress::Address(std::string_view name) {
 }
 
 void ShownWithAddress::Start() {
-    if (!Address(address).empty()) return;
+    if (Address(address).empty() != whenSet) return;
     gameObject().SetActive(false);
     if (GameObject* row = gameObject().parent())
         if (auto* centred = row->GetComponent<CentredRow>()) centred->Arrange();
