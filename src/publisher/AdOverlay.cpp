@@ -7,6 +7,7 @@
 
 #include "platform/BackButton.hpp"
 #include "platform/ComponentTypes.hpp"
+#include "platform/Device.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Graphic.hpp"
@@ -17,6 +18,35 @@ namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kInk{0.12f, 0.12f, 0.14f, 1};
+
+// What the advertisements say, in the player's language (the apps' names stay as they are).
+struct AdTexts {
+    const char* badge;
+    const char* install;
+    const char* deskTagline;
+    const char* deskRating;
+    const char* coffeeSubline;
+    const char* coffeeTagline;
+    const char* rewardIn;  // before the seconds left
+    const char* seconds;   // after them
+    const char* rewardEarned;
+};
+
+// In the game's five-language order (FiveLanguageIndex).
+constexpr AdTexts kAdTexts[] = {
+    {"広告", "インストール", "散らかったデスクも3タップで片付く。", "★★★★★  4.8  ·  無料", "淹れて・出して・くり返す",
+     "街いちばんの人気カフェを切り盛りしよう。", "報酬まで残り", "秒", "報酬を獲得しました"},
+    {"Ad", "INSTALL", "Sort your office chaos in three taps.", "★★★★★  4.8  ·  Free", "Brew · Serve · Repeat",
+     "Run the busiest café in town.", "Reward in ", " s", "Reward earned"},
+    {"广告", "安装", "点三下，办公桌的乱摊子就收拾好了。", "★★★★★  4.8  ·  免费", "冲泡 · 上桌 · 再来一杯",
+     "经营全城最忙的咖啡馆。", "奖励倒计时 ", " 秒", "已获得奖励"},
+    {"廣告", "安裝", "點三下，辦公桌的亂攤子就收拾好了。", "★★★★★  4.8  ·  免費", "沖泡 · 上桌 · 再來一杯",
+     "經營全城最忙的咖啡館。", "獎勵倒數 ", " 秒", "已獲得獎勵"},
+    {"광고", "설치", "터치 세 번이면 어질러진 책상도 깔끔하게.", "★★★★★  4.8  ·  무료", "내리고 · 내놓고 · 또 내리고",
+     "동네에서 가장 바쁜 카페를 운영해 보세요.", "보상까지 ", "초", "보상 획득"},
+};
+
+const AdTexts& Texts() { return kAdTexts[FiveLanguageIndex(Device::systemLanguage())]; }
 
 GameObject* Box(GameObject* parent, const char* name, Vec2 position, Vec2 size, Color color, bool hitTest = false) {
     GameObject* object = parent->engine().CreateObject(name, parent);
@@ -54,7 +84,7 @@ GameObject* ActionButton(AdOverlay& overlay, GameObject* parent, const char* nam
 
 void Badge(GameObject* parent, Vec2 position) {
     GameObject* badge = Box(parent, "AdBadge", position, {84, 42}, {1.0f, 0.84f, 0.2f, 1});
-    Label(badge, "Label", "Ad", {0, 0}, {84, 42}, 28, kInk);
+    Label(badge, "Label", Texts().badge, {0, 0}, {84, 42}, 28, kInk)->resizeTextForBestFit = true;
 }
 
 }  // namespace
@@ -107,11 +137,13 @@ GameObject* AdOverlay::OpenNativeCard(Vec2 centre, Vec2 size) {
     const float textX = textLeft + textWidth / 2;
     Label(root, "AdTitle", "Tidy Desk Pro", {textX, h * 0.17f}, {textWidth, h * 0.34f}, static_cast<int>(h * 0.22f), kInk,
           TextAlign::MiddleLeft);
-    Label(root, "AdTagline", "Sort your office chaos in three taps.", {textX, -h * 0.2f}, {textWidth, h * 0.4f},
-          static_cast<int>(h * 0.14f), {0.35f, 0.35f, 0.4f, 1}, TextAlign::MiddleLeft);
+    Label(root, "AdTagline", Texts().deskTagline, {textX, -h * 0.2f}, {textWidth, h * 0.4f}, static_cast<int>(h * 0.14f),
+          {0.35f, 0.35f, 0.4f, 1}, TextAlign::MiddleLeft)
+        ->resizeTextForBestFit = true;
     GameObject* install = Box(root, "AdInstallButton", {size.x / 2 - h * 0.1f - buttonWidth / 2, 0}, {buttonWidth, h * 0.42f},
                               {0.2f, 0.7f, 0.35f, 1});
-    Label(install, "Label", "INSTALL", {0, 0}, {buttonWidth, h * 0.42f}, static_cast<int>(h * 0.17f), kWhite);
+    Label(install, "Label", Texts().install, {0, 0}, {buttonWidth, h * 0.42f}, static_cast<int>(h * 0.17f), kWhite)
+        ->resizeTextForBestFit = true;
     Badge(root, {size.x / 2 - 46, size.y / 2 - 16});
     return root;
 }
@@ -130,9 +162,9 @@ void AdOverlay::BuildInterstitial() {
     Box(art, "Desk", {0, -175}, {520, 50}, {0.55f, 0.35f, 0.2f, 1});
 
     Label(card, "AdTitle", "Tidy Desk Pro", {0, -140}, {560, 70}, 48, kInk);
-    Label(card, "AdTagline", "Sort your office chaos in three taps.", {0, -210}, {560, 80}, 32, {0.35f, 0.35f, 0.4f, 1});
-    Label(card, "AdRating", "★★★★★  4.8  ·  Free", {0, -280}, {560, 60}, 30, {0.95f, 0.6f, 0.1f, 1});
-    ActionButton(*this, card, "AdInstallButton", "Install", "INSTALL", {0, -400}, {420, 110}, {0.2f, 0.7f, 0.35f, 1}, 48, kWhite);
+    Label(card, "AdTagline", Texts().deskTagline, {0, -210}, {560, 80}, 32, {0.35f, 0.35f, 0.4f, 1})->resizeTextForBestFit = true;
+    Label(card, "AdRating", Texts().deskRating, {0, -280}, {560, 60}, 30, {0.95f, 0.6f, 0.1f, 1});
+    ActionButton(*this, card, "AdInstallButton", "Install", Texts().install, {0, -400}, {420, 110}, {0.2f, 0.7f, 0.35f, 1}, 48, kWhite);
     Badge(card, {-257, 469});
 
     // The back key closes the advertisement as its close button does.
@@ -145,7 +177,7 @@ void AdOverlay::BuildRewarded() {
     GameObject* root = &gameObject();
     GameObject* video = Box(root, "AdVideo", {0, 170}, {720, 760}, {0.45f, 0.75f, 0.95f, 1});
     Label(video, "Headline", "COFFEE RUSH", {0, 260}, {700, 110}, 72, kWhite);
-    Label(video, "Subline", "Brew · Serve · Repeat", {0, 175}, {700, 60}, 36, kWhite);
+    Label(video, "Subline", Texts().coffeeSubline, {0, 175}, {700, 60}, 36, kWhite);
     Box(video, "Sun", {230, 60}, {120, 120}, {1.0f, 0.9f, 0.4f, 1});
     Box(video, "Counter", {0, -280}, {720, 200}, {0.5f, 0.3f, 0.18f, 1});
     movingCup_ = Box(video, "Cup", {-300, -125}, {90, 110}, {0.97f, 0.97f, 0.95f, 1});
@@ -159,8 +191,8 @@ void AdOverlay::BuildRewarded() {
     countdown_ = Label(root, "AdCountdown", "", {-50, 595}, {420, 60}, 32, kWhite, TextAlign::MiddleLeft);
 
     Label(root, "AdTitle", "Coffee Rush", {0, -320}, {640, 70}, 48, kWhite);
-    Label(root, "AdTagline", "Run the busiest café in town.", {0, -390}, {640, 60}, 32, {0.75f, 0.75f, 0.8f, 1});
-    ActionButton(*this, root, "AdInstallButton", "Install", "INSTALL", {0, -510}, {420, 110}, {0.95f, 0.55f, 0.15f, 1}, 48,
+    Label(root, "AdTagline", Texts().coffeeTagline, {0, -390}, {640, 60}, 32, {0.75f, 0.75f, 0.8f, 1})->resizeTextForBestFit = true;
+    ActionButton(*this, root, "AdInstallButton", "Install", Texts().install, {0, -510}, {420, 110}, {0.95f, 0.55f, 0.15f, 1}, 48,
                  kWhite);
     closeButton_ = ActionButton(*this, root, "AdCloseButton", "Close", "×", {310, 595}, {76, 76}, {0.3f, 0.3f, 0.33f, 1}, 56, kWhite);
     closeButton_->AddComponent<BackButton>();
@@ -173,10 +205,11 @@ void AdOverlay::ShowProgress() {
     progressFill_->transform.sizeDelta.x = 720 * progress;
     movingCup_->transform.localPosition.x = -300 + 600 * progress;
     movingCup_->transform.localPosition.y = -125 + 12 * std::fabs(std::sin(shownSeconds_ * 6));
+    const AdTexts& texts = Texts();
     if (watchedToEnd()) {
-        countdown_->text = "Reward earned";
+        countdown_->text = texts.rewardEarned;
     } else {
-        countdown_->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(kVideoSeconds - shownSeconds_))) + " s";
+        countdown_->text = texts.rewardIn + std::to_string(static_cast<int>(std::ceil(kVideoSeconds - shownSeconds_))) + texts.seconds;
     }
 }
 
