@@ -1,11 +1,19 @@
 // Operation tables.
 #include "platform/Bindings.hpp"
 
+#include <stdexcept>
+
 #include "platform/Log.hpp"
 
-OperationTable& OperationTable::Add(std::string name, BindArgKind kind,
+OperationTable& OperationTable::Add(std::string name, BindArgKind kind, std::string member,
                                     std::function<void(Component&, const BindArg&)> call) {
-    operations_[std::move(name)] = Operation{kind, std::move(call)};
+    if (const auto known = members_.find(name); known != members_.end()) {
+        if (known->second != member)
+            throw std::logic_error("the operation " + owner + "." + name + " is bound to two members");
+        return *this;
+    }
+    members_.emplace(name, std::move(member));
+    operations_.emplace(std::move(name), Operation{kind, std::move(call)});
     return *this;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/ComponentTypes.hpp"
 
 #include <map>
+#include <stdexcept>
 
 namespace {
 std::map<std::string, ComponentType, std::less<>>& Registry() {
@@ -10,10 +11,18 @@ std::map<std::string, ComponentType, std::less<>>& Registry() {
 }
 }  // namespace
 
-ComponentType& ComponentTypes::Add(std::string name, std::function<std::unique_ptr<Component>()> create) {
-    auto& entry = Registry()[name];
-    entry.name = std::move(name);
+ComponentType& ComponentTypes::Add(std::string name, const std::type_info& type, std::function<std::unique_ptr<Component>()> create) {
+    auto& registry = Registry();
+    if (const auto known = registry.find(name); known != registry.end()) {
+        if (*known->second.type != type)
+            throw std::logic_error("the component type " + name + " is registered by two classes");
+        return known->second;
+    }
+    ComponentType& entry = registry[name];
+    entry.name = name;
+    entry.type = &type;
     entry.create = std::move(create);
+    entry.operations.owner = std::move(name);
     return entry;
 }
 
