@@ -20,6 +20,7 @@
 #include "shell/GameSetup.hpp"
 #include "level/LocalizeTarget.hpp"
 #include "shell/LanguageGraphic.hpp"
+#include "shell/ShownWithAddress.hpp"
 
 namespace fs = std::filesystem;
 
@@ -130,6 +131,17 @@ void CheckNamesFound(const Engine& scene, const std::string& file, ContentFindin
     }
 }
 
+// Every object shown only with an outside address names one.
+void CheckAddressNames(const Engine& scene, const std::string& file, ContentFindings& findings) {
+    std::vector<ShownWithAddress*> shown;
+    for (GameObject* root : scene.roots()) root->GetComponentsInChildren<ShownWithAddress>(shown, true);
+    for (const ShownWithAddress* object : shown)
+        if (!ShownWithAddress::Known(object->address))
+            AddError(findings, file, object->gameObject().Path() + ".ShownWithAddress.address",
+                     "names no address \"" + object->address +
+                         "\": a pages setting of config/settings.json (such as storePageUrl) or androidReviewURL");
+}
+
 // Builds a template into `engine` (whose scene its bindings may name); its errors name the template's file.
 void CheckTemplate(Engine& engine, std::string_view path, ContentFindings& findings) {
     SceneLoader loader(engine);
@@ -171,6 +183,7 @@ void CheckBuildScene(const std::string& name, ContentFindings& findings) {
             CheckTimelines(scratch, file, findings);
             CheckLanguageLists(scratch, file, findings);
             CheckNamesFound(scratch, file, findings);
+            CheckAddressNames(scratch, file, findings);
         }
     }
     if (loaded) return;

@@ -16,11 +16,15 @@ constexpr std::string_view kGameDataReview = "androidReviewURL";
 
 void ShownWithAddress::Register() { ComponentTypes::Register<ShownWithAddress>(); }
 
+bool ShownWithAddress::Known(std::string_view name) { return name == kGameDataReview || PublisherSettings{}.Page(name); }
+
 std::string ShownWithAddress::Address(std::string_view name) {
+    if (!Known(name)) {
+        Log::Error("ShownWithAddress: no address named \"" + std::string(name) + "\" (a pages setting or androidReviewURL)");
+        return {};
+    }
     if (name == kGameDataReview) return GameManager::Instance() ? GameManager::Instance()->GetGameData().androidReviewURL : "";
-    if (const std::string* page = PublisherSettings::Get().Page(name)) return *page;
-    Log::Error("ShownWithAddress: no address named \"" + std::string(name) + "\" (a pages setting or androidReviewURL)");
-    return {};
+    return *PublisherSettings::Get().Page(name);
 }
 
 void ShownWithAddress::Start() {

@@ -19,6 +19,8 @@ public:
     std::string address;
     bool whenSet = true;
 
+    // Whether `name` stands for an address (the content check reports one that does not).
+    static bool Known(std::string_view name);
     // The address `name` stands for; empty when it is not set. An unknown name is logged and unset.
     static std::string Address(std::string_view name);
 

@@ -1,6 +1,7 @@
-// The content check over the game's own assets (levels, game data, scenes), over a broken game data fixture
-// and over a stage scene that lacks a picture its script uses.
+// The content check over the game's own assets (levels, game data, scenes), over a broken game data fixture,
+// over a stage scene that lacks a picture its script uses and over a link shown with an address not named.
 #include "GameRunState.hpp"
+#include "ShippedFileRoot.hpp"
 #include "shell/ContentCheck.hpp"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,30 @@ TEST(ContentCheck, AStagePictureTheSceneLacksIsReported) {
     Trace::StopRecording();
     Log::SetQuiet(false);
     EXPECT_TRUE(logged) << "no error naming the stage, the picture and the scene file";
+}
+
+// The stage select's web button shown with an address that is not one of the settings: the check names the
+// scene file, the object and the field.
+TEST(ContentCheck, AnAddressThatIsNotASettingIsReported) {
+    const GameRunState run;
+    RegisterGameTypes();
+    const ShippedFileRoot scene("scenes/Select.json", [](nlohmann::json& select) {
+        const std::function<void(nlohmann::json&)> rename = [&](nlohmann::json& object) {
+            if (object.contains("components"))
+                for (nlohmann::json& component : object["components"])
+                    if (component.value("type", "") == "ShownWithAddress") component["address"] = "developerSite";
+            if (object.contains("children"))
+                for (nlohmann::json& child : object["children"]) rename(child);
+        };
+        for (nlohmann::json& object : select["objects"]) rename(object);
+    });
+    Log::SetQuiet(true);
+    const ContentReport report = ContentCheck::CheckScene("Select");
+    Log::SetQuiet(false);
+    ASSERT_EQ(report.errorCount(), 1) << Texts(report.findings);
+    EXPECT_EQ(report.findings[0].file, "scenes/Select.json");
+    EXPECT_EQ(report.findings[0].path, "Canvas/Links/Button_Web.ShownWithAddress.address");
+    EXPECT_NE(report.findings[0].message.find("\"developerSite\""), std::string::npos) << report.findings[0].message;
 }
 
 }  // namespace
