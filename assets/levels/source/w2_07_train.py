@@ -15,7 +15,7 @@ L.obj("TicketMachine", -420, -210,
             drops={"Coin": [remove("Coin"), sound("money"), wait(0.5), sound("paper"), get("Ticket")], "Ticket": WRONG}),
       layer=6)
 L.obj("Bench", -210, -210,
-      State("Work2/bench_coin", tap=[get("Coin"), state("Bench", 1), sound("money")], drops={"Coin": WRONG, "Ticket": WRONG}),
+      State("Work2/bench_coin_sunglasses", tap=[get("Coin"), state("Bench", 1), sound("money")], drops={"Coin": WRONG, "Ticket": WRONG}),
       State("Work2/bench_sunglasses", tap=[get("Sunglasses"), state("Bench", 2), sound("clothe")],
             drops={"Coin": WRONG, "Ticket": WRONG}),
       State("Work2/bench", tap=WRONG, drops={"Coin": WRONG, "Ticket": WRONG}), layer=5)
