@@ -367,6 +367,7 @@ void Renderer::Impl::ReleaseUnlisted() {
     for (const Drawable& d : drawables)
         if (const auto* image = dynamic_cast<const ImageComponent*>(d.graphic); image && image->sprite) listed.push_back(image->sprite);
     std::sort(listed.begin(), listed.end(), std::less<const Image*>{});
+    const size_t before = textured.size();
     std::erase_if(textured, [&](const Image* image) {
         if (std::binary_search(listed.begin(), listed.end(), image, std::less<const Image*>{})) return false;
         SDL_DestroyTexture(static_cast<SDL_Texture*>(image->texture));
@@ -375,6 +376,10 @@ void Renderer::Impl::ReleaseUnlisted() {
         releasedAt[image] = drawNumber;
         return true;
     });
+    // The driver frees a texture the last frame drew from only once the renderer flushes: flushed now, the
+    // let-go pixels are gone before the next picture decodes (a loading cover's otherwise outlived the
+    // scene's largest decode, in the run's peak memory).
+    if (textured.size() != before) SDL_RenderFlush(target);
 }
 
 void Renderer::Impl::Prepare(SDL_Texture* texture) const {
