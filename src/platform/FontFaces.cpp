@@ -12,15 +12,19 @@ bool FontFaces::Load(std::string* error) {
         {&simplified_, "Noto Sans CJK SC"},
         {&traditional_, "Noto Sans CJK TC"},
     };
+    bool found = true;
     for (const auto& [face, family] : faces) {
-        auto found = FindFontFamily(family);
-        if (!found) {
+        auto installed = FindFontFamily(family);
+        if (!installed) {
             if (error) *error = std::string("the font \"") + family + "\" is not installed; " + MissingFontAdvice();
-            return false;
+            found = false;
+            break;
         }
-        *face = std::move(*found);
+        *face = std::move(*installed);
     }
-    return true;
+    // Shipped texts use these faces only: a family a text names is rare enough to look up again.
+    ReleaseFontLookup();
+    return found;
 }
 
 const FontFace& FontFaces::ForLanguage() const {

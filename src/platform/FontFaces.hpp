@@ -21,7 +21,8 @@ struct FontFace {
 //                            is logged once and falls back to the language's face.
 class FontFaces {
 public:
-    // Finds the four language faces; false with a message naming the package when one is missing.
+    // Finds the four language faces, then lets the lookup's caches go; false with a message naming the
+    // package when one is missing.
     bool Load(std::string* error);
     // Reads fontconfig's configuration and font caches, the slow part of a first Load; run on another
     // thread while the window opens, it takes that time off start-up.

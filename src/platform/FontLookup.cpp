@@ -38,3 +38,5 @@ std::string MissingFontAdvice() {
 }
 
 void FontFaces::WarmUp() { FcInit(); }
+
+void ReleaseFontLookup() { FcFini(); }

@@ -10,3 +10,6 @@
 std::optional<FontFace> FindFontFamily(const std::string& family);
 // What brings the missing faces back, for the message that names one.
 std::string MissingFontAdvice();
+// Lets the lookup's configuration and font caches go (fontconfig holds about half a megabyte of them for
+// the run's life); the next FindFontFamily reads them again.
+void ReleaseFontLookup();

@@ -17,3 +17,5 @@ std::optional<FontFace> FindFontFamily(const std::string& family) {
 std::string MissingFontAdvice() { return "the page's data lacks it (build the page again with scripts/setup Web)"; }
 
 void FontFaces::WarmUp() {}
+
+void ReleaseFontLookup() {}
