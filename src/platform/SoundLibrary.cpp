@@ -1,14 +1,26 @@
 // Loading the sound library once a sound device is known to open.
 #include "platform/SoundLibrary.hpp"
 
+#ifdef __EMSCRIPTEN__
+
+// The page links the library in, and its audio starts at the player's first touch: there is nothing to load
+// and no device to try first.
+const SoundLibrary* SoundLibrary::ForOpenableDevice(std::string*) {
+    static const SoundLibrary library{Mix_Init, Mix_Quit, Mix_OpenAudio, Mix_CloseAudio, Mix_AllocateChannels,
+                                      Mix_LoadWAV, Mix_LoadMUS, Mix_FreeChunk, Mix_FreeMusic, Mix_PlayChannel,
+                                      Mix_PlayMusic, Mix_Playing, Mix_PlayingMusic, Mix_HaltChannel, Mix_HaltMusic,
+                                      Mix_Pause, Mix_PauseMusic, Mix_Resume, Mix_ResumeMusic, Mix_Volume,
+                                      Mix_VolumeMusic};
+    return &library;
+}
+
+#else
+
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <mutex>
 #include <type_traits>
-
-#ifndef __EMSCRIPTEN__
-#include <dlfcn.h>
-#endif
 
 namespace {
 
@@ -28,16 +40,7 @@ bool DeviceOpens(std::string* error) {
     return true;
 }
 
-#ifdef __EMSCRIPTEN__
-std::string Load(SoundLibrary& library) {
-    library = {Mix_Init, Mix_Quit, Mix_OpenAudio, Mix_CloseAudio, Mix_AllocateChannels, Mix_LoadWAV, Mix_LoadMUS,
-               Mix_FreeChunk, Mix_FreeMusic, Mix_PlayChannel, Mix_PlayMusic, Mix_Playing, Mix_PlayingMusic,
-               Mix_HaltChannel, Mix_HaltMusic, Mix_Pause, Mix_PauseMusic, Mix_Resume, Mix_ResumeMusic, Mix_Volume,
-               Mix_VolumeMusic};
-    return {};
-}
-#else
-// The reason it cannot be loaded; empty once it is.
+// The reason the library cannot be loaded; empty once it is.
 std::string Load(SoundLibrary& library) {
     void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
@@ -72,7 +75,6 @@ std::string Load(SoundLibrary& library) {
     resolve(library.VolumeMusic, "Mix_VolumeMusic");
     return missing;
 }
-#endif
 
 }  // namespace
 
@@ -88,3 +90,5 @@ const SoundLibrary* SoundLibrary::ForOpenableDevice(std::string* error) {
     }
     return &library;
 }
+
+#endif

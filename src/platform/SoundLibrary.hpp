@@ -31,6 +31,6 @@ struct SoundLibrary {
 
     // With SDL's audio started: the library once a device of SDL's default kind opens (tried and closed
     // again here), loading it the first time; null with the reason otherwise. Never unloaded: a device
-    // still closing on its own thread goes on using it.
+    // still closing on its own thread goes on using it. The browser build's, at once.
     static const SoundLibrary* ForOpenableDevice(std::string* error);
 };
