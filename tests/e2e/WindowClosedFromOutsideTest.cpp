@@ -2,6 +2,7 @@
 // game's connection to the display, ends the run as a normal quit: exit status 0, the store folded back, what
 // the run stored there at the next start.
 #include <gtest/gtest.h>
+#include <errno.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -19,37 +20,61 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An Xvfb server on a display number it picks itself.
+// An Xvfb server of the test's own, on a number from the test's process id so that tests running at the same
+// time do not meet; a number already taken moves on to the next.
 class PrivateDisplay {
 public:
-    PrivateDisplay() {
-        int pipeFds[2];
-        if (::pipe(pipeFds) != 0) return;
-        server_ = ::fork();
-        if (server_ == 0) {
-            ::close(pipeFds[0]);
-            if (!::freopen("/dev/null", "w", stderr)) ::_exit(127);
-            const std::string fd = std::to_string(pipeFds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1000x24", "-nolisten", "tcp",
-                     static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(pipeFds[1]);
-        char number[16] = {};
-        const ssize_t got = ::read(pipeFds[0], number, sizeof number - 1);
-        ::close(pipeFds[0]);
-        if (got > 0) name_ = ":" + std::string(number, number + got - (number[got - 1] == '\n' ? 1 : 0));
+    explicit PrivateDisplay(fs::path log) : log_(std::move(log)) {
+        const int first = 200 + static_cast<int>(::getpid() % 2000) * 4;
+        for (int number = first; number < first + 4 && name_.empty(); ++number) Start(number);
     }
     ~PrivateDisplay() {
         if (server_ > 0) {
             ::kill(server_, SIGTERM);
             ::waitpid(server_, nullptr, 0);
         }
+        if (answers_ >= 0) ::close(answers_);
     }
     const std::string& name() const { return name_; }
 
 private:
+    // Starts a server on `number`; it writes the number to the pipe once it answers, and ends at once when the
+    // number is taken. The pipe stays open while the server runs: a server that writes its number again and
+    // finds the pipe closed ends on the spot (seen under load).
+    void Start(int number) {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) return;
+        const pid_t server = ::fork();
+        if (server == 0) {
+            ::close(pipeFds[0]);
+            if (!::freopen(log_.c_str(), "a", stderr)) ::_exit(127);
+            const std::string display = ":" + std::to_string(number);
+            const std::string fd = std::to_string(pipeFds[1]);
+            ::execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "800x1000x24",
+                     "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(pipeFds[1]);
+        char answer[16] = {};
+        ssize_t got = -1;
+        do got = ::read(pipeFds[0], answer, sizeof answer - 1);
+        while (got < 0 && errno == EINTR);
+        if (got > 0) {
+            server_ = server;
+            answers_ = pipeFds[0];
+            name_ = ":" + std::to_string(number);
+            return;
+        }
+        ::close(pipeFds[0]);
+        if (server > 0) {
+            ::kill(server, SIGTERM);
+            ::waitpid(server, nullptr, 0);
+        }
+    }
+
+    fs::path log_;
     pid_t server_ = -1;
+    int answers_ = -1;  // the pipe's reading end
     std::string name_;
 };
 
@@ -104,7 +129,7 @@ TEST_F(WindowClosedFromOutsideTest, EndsAsANormalQuitWithTheStoreFoldedBack) {
         fs::remove_all(data_);
         fs::create_directories(data_);
         {
-            PrivateDisplay display;
+            PrivateDisplay display(dir_ / "xvfb.txt");
             ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
             const ScopedVariable onDisplay("DISPLAY", display.name());
             // No session bus here: without an address the video start-up forks a bus launcher, and a fork of a
@@ -116,15 +141,20 @@ TEST_F(WindowClosedFromOutsideTest, EndsAsANormalQuitWithTheStoreFoldedBack) {
                                              ScopedVariable::Current("LSAN_OPTIONS") + ":detect_leaks=0");
             // The Work 1 opening stores its first viewing at once.
             const pid_t game = Start({std::string(GAME_BINARY_DIR) + "/game", "--lang", "en", "--data-dir",
-                                      data_.string(), "--scene", "Opening", "--seconds", "60"});
+                                      data_.string(), "--scene", "Opening", "--seconds", "120"});
             // Asks again until the window shows. The display is the test's own, so the game's is its only
-            // window; a look-up by process was seen to miss it now and then.
+            // window; a look-up by process was seen to miss it now and then. What the display holds is kept
+            // for the failure message.
+            const fs::path windows = dir_ / "windows.txt";
             const std::string act =
-                std::string("for i in $(seq 200); do window=$(xdotool search --classname '^game$' 2>/dev/null | "
-                            "head -n 1); [ -n \"$window\" ] && break; sleep 0.1; done; [ -n \"$window\" ] && "
-                            "sleep 2 && xdotool ") + c.xdotoolCommand + " \"$window\"";
-            EXPECT_EQ(std::system(act.c_str()), 0) << "the game window did not appear";
-            EXPECT_EQ(WaitAtMost(game, std::chrono::seconds(20)), 0) << Errors();
+                std::string("for i in $(seq 600); do window=$(xdotool search --classname '^game$' 2>/dev/null | "
+                            "head -n 1); [ -n \"$window\" ] && break; sleep 0.1; done; xwininfo -root -tree > ") +
+                windows.string() + " 2>&1; [ -n \"$window\" ] && sleep 2 && xdotool " + c.xdotoolCommand +
+                " \"$window\"";
+            EXPECT_EQ(std::system(act.c_str()), 0)
+                << "the game window did not appear; the display holds:\n" << ReadFile(windows).value_or("")
+                << "the display server said:\n" << ReadFile(dir_ / "xvfb.txt").value_or("") << Errors();
+            EXPECT_EQ(WaitAtMost(game, std::chrono::seconds(60)), 0) << Errors();
         }
         EXPECT_FALSE(fs::exists(data_ / "prefs.sqlite3-wal")) << "the store's log was not folded back";
         EXPECT_EQ(Run(Game({"--scene", "Sample", "--play", Script("check.play", "expect-pref FirstOpen 1\n").string()})), 0)
