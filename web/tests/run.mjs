@@ -64,10 +64,14 @@ const tests = [
     const phone = await open('en-US', '?scene=Stage2');
     await phone.waitScene('Stage2', 15);
     await phone.wait(1.5);
-    await phone.tap('hyakuen');
+    await phone.tap('hyakuen');  // a new player's guide points at the coin and lets the tap through
     await phone.waitShown('DialogPanel', 5);
     await phone.tap('Canvas/SafeArea/DialogPanel/OKBtn');
     await phone.wait(0.5);
+    await phone.tap('NaviOkBtn');  // the guide's item bar, then its drag demonstration
+    await phone.wait(1.8);
+    await phone.tap('NaviOkBtn');
+    await phone.wait(0.3);
     await phone.tap('LeftBtn').catch(() => {});  // the stage may open on either view
     await phone.wait(0.6);
     await phone.drag('Item1', 'store');
