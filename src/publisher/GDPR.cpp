@@ -51,7 +51,9 @@ bool GDPR::IsTarget(std::string_view countryCode, bool useForAll) {
     return useForAll || std::find(_euCountryList.begin(), _euCountryList.end(), countryCode) != _euCountryList.end();
 }
 
-void GDPR::Start() { StartSequence(Check()); }
+void GDPR::Start() {
+    if (checksOnStart) StartSequence(Check());
+}
 
 Sequence GDPR::Check() {
     // The check starts at once, in every build: the second stack reports itself ready only with prototype

@@ -36,6 +36,9 @@ public:
     GameObject* GDPR_RefuseButton = nullptr;
     CallList acceptEvent;  // the continuation after acceptance or a pass-through
     CallList refuseEvent;  // what a refusal does; none: the consent scene reloads
+    // False for a canvas made only so the player can change an earlier answer: it asks nobody where the
+    // device is.
+    bool checksOnStart = true;
 
     static bool Accepted();
     static bool IsTarget(std::string_view countryCode, bool useForAll);

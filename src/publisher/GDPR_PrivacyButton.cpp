@@ -10,11 +10,18 @@
 void GDPR_PrivacyButton::Start() { gameObject().SetActive(SettingsStore::Current().HasKey(GDPR::gdpr_Key)); }
 
 void GDPR_PrivacyButton::OnPointerClick(const PointerEvent&) {
-    for (GameObject* root : gameObject().engine().roots()) {
+    Engine& engine = gameObject().engine();
+    for (GameObject* root : engine.roots()) {
         if (GDPR* gdpr = root->GetComponentInChildren<GDPR>(true)) {
             gdpr->ShowGDPRWithRefuse();
             return;
         }
+    }
+    GameObject* canvas = gdprCanvas.empty() ? nullptr : engine.Instantiate(gdprCanvas);
+    if (GDPR* gdpr = canvas ? canvas->GetComponent<GDPR>() : nullptr) {
+        gdpr->checksOnStart = false;
+        gdpr->ShowGDPRWithRefuse();
+        return;
     }
     Log::Error("GDPRのキャンバスが存在しません");
 }

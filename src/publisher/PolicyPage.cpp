@@ -15,6 +15,7 @@ void PolicyPage::Fields(FieldVisitor& f) {
     f.Field("privacyTitle", privacyTitle);
     f.Field("termsTitle", termsTitle);
     f.Field("body", body);
+    f.Field("consentChoice", consentChoice);
     f.Field("privacyFiles", privacyFiles);
     f.Field("termsFiles", termsFiles);
 }
@@ -34,6 +35,7 @@ void PolicyPage::Open(Page page) {
 void PolicyPage::Show(Page page) {
     if (privacyTitle) privacyTitle->SetActive(page == Page::Privacy);
     if (termsTitle) termsTitle->SetActive(page == Page::Terms);
+    if (consentChoice && page != Page::Privacy) consentChoice->SetActive(false);
     const std::vector<std::string>& files = page == Page::Privacy ? privacyFiles : termsFiles;
     const auto n = static_cast<size_t>(FiveLanguageIndex(Device::systemLanguage()));
     const std::string path = n < files.size() ? files[n] : std::string();

@@ -26,6 +26,9 @@ public:
     GameObject* privacyTitle = nullptr;
     GameObject* termsTitle = nullptr;
     TextComponent* body = nullptr;
+    // The privacy page's link for changing the consent answer (it shows itself only to players who were
+    // asked); never on the terms page.
+    GameObject* consentChoice = nullptr;
     std::vector<std::string> privacyFiles;
     std::vector<std::string> termsFiles;
 

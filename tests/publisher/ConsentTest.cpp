@@ -190,6 +190,35 @@ TEST_F(ConsentTest, PrivacyButtonShowsOnlyAfterBeingAskedAndReopensWithRefuse) {
     EXPECT_TRUE(Logged("GDPRのキャンバスが存在しません"));
 }
 
+// A player who was asked can change the answer from the privacy page on any screen: where no consent canvas
+// is loaded, the link makes one that asks nobody where the device is (the shipped settings name no service,
+// and a check would forget the answer) and shows the panel with its refuse button.
+TEST_F(ConsentTest, ThePrivacyPageLetsAPlayerWhoWasAskedChangeTheAnswer) {
+    const auto link = [this] { return engine.Find("PolicyPage/Frame/ConsentChoiceButton"); };
+    PolicyPage::Open(PolicyPage::Page::Privacy);
+    Frames(1);
+    EXPECT_FALSE(link()->activeSelf()) << "never asked";
+    store->SetInt(GDPR::gdpr_Key, 1);
+    PolicyPage::Open(PolicyPage::Page::Terms);
+    Frames(1);
+    EXPECT_FALSE(link()->activeSelf()) << "the terms page";
+    PolicyPage::Open(PolicyPage::Page::Privacy);
+    Frames(1);
+    ASSERT_TRUE(link()->activeSelf());
+    link()->GetComponent<GDPR_PrivacyButton>()->OnPointerClick({});
+    Frames(3);
+    GameObject* canvas = engine.Find("GDPRCanvas");
+    ASSERT_NE(canvas, nullptr);
+    GDPR* gdpr = canvas->GetComponent<GDPR>();
+    EXPECT_TRUE(gdpr->GDPR_Panel->activeSelf());
+    EXPECT_TRUE(gdpr->GDPR_RefuseButton->activeSelf());
+    EXPECT_EQ(Stored(), 0) << "asked again, and no check forgot the answer";
+    EXPECT_FALSE(Logged("no geolocation service is set (consent.geolocationUrl): nobody is asked for consent"));
+    gdpr->Accept();
+    EXPECT_EQ(Stored(), 1);
+    EXPECT_FALSE(gdpr->GDPR_Panel->activeSelf());
+}
+
 TEST_F(ConsentTest, CanvasCreatorBuildsTheConsentCanvasWithTheScenesContinuation) {
     auto* creator = engine.CreateObject("Creator")->AddComponent<GDPRCanvasCreator>();
     creator->gdprCanvas = "CommonView/UI/Prefabs/GDPRCanvas";
