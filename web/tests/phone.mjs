@@ -85,6 +85,17 @@ export class Phone {
     });
   }
   waitShown(name, seconds = 5) { return this.until(`${name} did not show`, seconds, () => this.point(name)); }
+  // Waits until the named object shows and stays where it is from one look to the next (a scrolling view
+  // has come to rest), so that a tap at its centre lands on it.
+  async waitStill(name, seconds = 5) {
+    let last = null;
+    return this.until(`${name} did not come to rest`, seconds, async () => {
+      const now = await this.point(name);
+      const still = now && last && now.x === last.x && now.y === last.y;
+      last = now;
+      return still ? now : null;
+    });
+  }
   expectTextSoon(name, text, seconds = 5) {
     return this.until(`${name} did not say "${text}"`, seconds, async () => (await this.text(name)) === text);
   }

@@ -38,7 +38,9 @@ const tests = [
     await phone.tap('0,0');
     await phone.tap('Button_R');
     await phone.waitShown('Tutorial_2', 5);
-    await phone.tap('0,0');
+    // The lesson lets taps through to the room; the view scrolls there first, and a tap while it moves
+    // lands on whatever passes (the boss, on a slow machine). The coffee maker's tap also ends the lesson.
+    await phone.waitStill('CoffeeMaker', 5);
     await phone.tap('CoffeeMaker');
     await phone.waitShown('Window_GetItem', 5);
     await phone.tap('Canvas/UI/Window_GetItem/Button_Close');
