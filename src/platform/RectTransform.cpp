@@ -3,7 +3,6 @@
 
 #include "platform/GameObject.hpp"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -105,17 +104,7 @@ Vec2 RectTransform::WorldCenter() const {
     return WorldMatrix().Apply({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f});
 }
 
-void RectTransform::CanvasBounds(Vec2& min, Vec2& max) const {
-    const Affine2 world = WorldMatrix();
-    const Vec2 lo = RectMin(), hi = RectMax();
-    min = {1e30f, 1e30f};
-    max = {-1e30f, -1e30f};
-    for (const Vec2 corner : {lo, hi, Vec2{lo.x, hi.y}, Vec2{hi.x, lo.y}}) {
-        const Vec2 p = world.Apply(corner);
-        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
-        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
-    }
-}
+void RectTransform::CanvasBounds(Vec2& min, Vec2& max) const { WorldMatrix().Bounds(RectMin(), RectMax(), min, max); }
 
 bool RectTransform::Contains(Vec2 canvasPoint) const {
     Affine2 inverse;

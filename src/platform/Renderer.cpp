@@ -229,18 +229,12 @@ bool Renderer::Impl::HidesWhatIsBehind(const ImageComponent& image, const Affine
 
 bool Renderer::Impl::OutsideView(const ImageComponent& image, const Affine2& world) const {
     const RectTransform& t = image.gameObject().transform;
-    const Vec2 lo = t.RectMin(), hi = t.RectMax();
-    float left = 0, right = 0, top = 0, bottom = 0;
-    const Vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = view.ToPixel(world.Apply(corners[i]));
-        left = i == 0 ? p.x : std::min(left, p.x);
-        right = i == 0 ? p.x : std::max(right, p.x);
-        top = i == 0 ? p.y : std::min(top, p.y);
-        bottom = i == 0 ? p.y : std::max(bottom, p.y);
-    }
-    return right <= static_cast<float>(view.x) || left >= static_cast<float>(view.x + view.width) ||
-           bottom <= static_cast<float>(view.y) || top >= static_cast<float>(view.y + view.height);
+    Vec2 min, max;
+    world.Bounds(t.RectMin(), t.RectMax(), min, max);
+    // On the window the canvas's y runs down: its top edge is the box's highest point.
+    const Vec2 topLeft = view.ToPixel({min.x, max.y}), bottomRight = view.ToPixel({max.x, min.y});
+    return bottomRight.x <= static_cast<float>(view.x) || topLeft.x >= static_cast<float>(view.x + view.width) ||
+           bottomRight.y <= static_cast<float>(view.y) || topLeft.y >= static_cast<float>(view.y + view.height);
 }
 
 void Renderer::Impl::Draw(const Drawable& d) {

@@ -17,10 +17,10 @@ const SoundLibrary* SoundLibrary::ForOpenableDevice(std::string*) {
 #else
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <mutex>
-#include <type_traits>
+
+#include "platform/LoadedLibrary.hpp"
 
 namespace {
 
@@ -42,38 +42,29 @@ bool DeviceOpens(std::string* error) {
 
 // The reason the library cannot be loaded; empty once it is.
 std::string Load(SoundLibrary& library) {
-    void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = dlerror();
-        return std::string("cannot load SDL_mixer (the Debian package libsdl2-mixer-2.0-0): ") + (why ? why : "not found");
-    }
-    std::string missing;
-    auto resolve = [&](auto& function, const char* name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-        if (!function && missing.empty()) missing = std::string("SDL_mixer lacks ") + name;
-    };
-    resolve(library.Init, "Mix_Init");
-    resolve(library.Quit, "Mix_Quit");
-    resolve(library.OpenAudio, "Mix_OpenAudio");
-    resolve(library.CloseAudio, "Mix_CloseAudio");
-    resolve(library.AllocateChannels, "Mix_AllocateChannels");
-    resolve(library.LoadWAV, "Mix_LoadWAV");
-    resolve(library.LoadMUS, "Mix_LoadMUS");
-    resolve(library.FreeChunk, "Mix_FreeChunk");
-    resolve(library.FreeMusic, "Mix_FreeMusic");
-    resolve(library.PlayChannel, "Mix_PlayChannel");
-    resolve(library.PlayMusic, "Mix_PlayMusic");
-    resolve(library.Playing, "Mix_Playing");
-    resolve(library.PlayingMusic, "Mix_PlayingMusic");
-    resolve(library.HaltChannel, "Mix_HaltChannel");
-    resolve(library.HaltMusic, "Mix_HaltMusic");
-    resolve(library.Pause, "Mix_Pause");
-    resolve(library.PauseMusic, "Mix_PauseMusic");
-    resolve(library.Resume, "Mix_Resume");
-    resolve(library.ResumeMusic, "Mix_ResumeMusic");
-    resolve(library.Volume, "Mix_Volume");
-    resolve(library.VolumeMusic, "Mix_VolumeMusic");
-    return missing;
+    LoadedLibrary mixer("libSDL2_mixer-2.0.so.0", "SDL_mixer", "libsdl2-mixer-2.0-0");
+    mixer.Take(library.Init, "Mix_Init");
+    mixer.Take(library.Quit, "Mix_Quit");
+    mixer.Take(library.OpenAudio, "Mix_OpenAudio");
+    mixer.Take(library.CloseAudio, "Mix_CloseAudio");
+    mixer.Take(library.AllocateChannels, "Mix_AllocateChannels");
+    mixer.Take(library.LoadWAV, "Mix_LoadWAV");
+    mixer.Take(library.LoadMUS, "Mix_LoadMUS");
+    mixer.Take(library.FreeChunk, "Mix_FreeChunk");
+    mixer.Take(library.FreeMusic, "Mix_FreeMusic");
+    mixer.Take(library.PlayChannel, "Mix_PlayChannel");
+    mixer.Take(library.PlayMusic, "Mix_PlayMusic");
+    mixer.Take(library.Playing, "Mix_Playing");
+    mixer.Take(library.PlayingMusic, "Mix_PlayingMusic");
+    mixer.Take(library.HaltChannel, "Mix_HaltChannel");
+    mixer.Take(library.HaltMusic, "Mix_HaltMusic");
+    mixer.Take(library.Pause, "Mix_Pause");
+    mixer.Take(library.PauseMusic, "Mix_PauseMusic");
+    mixer.Take(library.Resume, "Mix_Resume");
+    mixer.Take(library.ResumeMusic, "Mix_ResumeMusic");
+    mixer.Take(library.Volume, "Mix_Volume");
+    mixer.Take(library.VolumeMusic, "Mix_VolumeMusic");
+    return mixer.error();
 }
 
 }  // namespace

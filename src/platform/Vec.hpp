@@ -1,6 +1,8 @@
 // Small value types: 2D and 3D vectors, colours, and the 2D affine matrix of the rectangle transforms.
 #pragma once
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 struct Vec2 {
     float x = 0, y = 0;
@@ -44,6 +46,15 @@ struct Affine2 {
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // The upright box that the rectangle lo..hi covers once transformed (rotation and mirroring included).
+    void Bounds(Vec2 lo, Vec2 hi, Vec2& min, Vec2& max) const {
+        min = max = Apply(lo);
+        for (const Vec2 corner : {Vec2{hi.x, lo.y}, hi, Vec2{lo.x, hi.y}}) {
+            const Vec2 p = Apply(corner);
+            min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+            max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+        }
+    }
     // False when the transform collapses to a line or a point (a zero scale).
     bool Invert(Affine2& out) const {
         const float det = a * d - b * c;

@@ -4,10 +4,11 @@
 #include "platform/WebRequest.hpp"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <mutex>
 #include <thread>
+
+#include "platform/LoadedLibrary.hpp"
 
 namespace {
 
@@ -44,13 +45,6 @@ struct Curl {
     decltype(&curl_easy_strerror) easy_strerror = nullptr;
     decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
     std::string error;  // why it could not be loaded; empty once it is
-
-    template <class F>
-    bool Resolve(void* library, F& function, const char* name) {
-        function = reinterpret_cast<F>(dlsym(library, name));
-        if (!function) error = std::string("libcurl lacks ") + name;
-        return function != nullptr;
-    }
 };
 
 // Loaded once, with its global set-up, on the thread of the first request's caller; never unloaded.
@@ -58,20 +52,16 @@ const Curl& LoadCurl() {
     static Curl curl;
     static std::once_flag once;
     std::call_once(once, [] {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            const char* why = dlerror();
-            curl.error = std::string("cannot load libcurl (the Debian package libcurl4): ") + (why ? why : "not found");
-            return;
-        }
-        const bool resolved = curl.Resolve(library, curl.global_init, "curl_global_init") &&
-                              curl.Resolve(library, curl.easy_init, "curl_easy_init") &&
-                              curl.Resolve(library, curl.easy_setopt, "curl_easy_setopt") &&
-                              curl.Resolve(library, curl.easy_perform, "curl_easy_perform") &&
-                              curl.Resolve(library, curl.easy_getinfo, "curl_easy_getinfo") &&
-                              curl.Resolve(library, curl.easy_strerror, "curl_easy_strerror") &&
-                              curl.Resolve(library, curl.easy_cleanup, "curl_easy_cleanup");
-        if (resolved && curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) curl.error = "libcurl does not start";
+        LoadedLibrary library("libcurl.so.4", "libcurl", "libcurl4");
+        library.Take(curl.global_init, "curl_global_init");
+        library.Take(curl.easy_init, "curl_easy_init");
+        library.Take(curl.easy_setopt, "curl_easy_setopt");
+        library.Take(curl.easy_perform, "curl_easy_perform");
+        library.Take(curl.easy_getinfo, "curl_easy_getinfo");
+        library.Take(curl.easy_strerror, "curl_easy_strerror");
+        library.Take(curl.easy_cleanup, "curl_easy_cleanup");
+        curl.error = library.error();
+        if (curl.error.empty() && curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) curl.error = "libcurl does not start";
     });
     return curl;
 }

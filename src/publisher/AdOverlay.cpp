@@ -205,12 +205,12 @@ void AdOverlay::ShowProgress() {
     progressFill_->transform.sizeDelta.x = 720 * progress;
     movingCup_->transform.localPosition.x = -300 + 600 * progress;
     movingCup_->transform.localPosition.y = -125 + 12 * std::fabs(std::sin(shownSeconds_ * 6));
+    // The text changes once a second, not every frame.
+    const int secondsLeft = watchedToEnd() ? 0 : static_cast<int>(std::ceil(kVideoSeconds - shownSeconds_));
+    if (secondsLeft == countdownShown_) return;
+    countdownShown_ = secondsLeft;
     const AdTexts& texts = Texts();
-    if (watchedToEnd()) {
-        countdown_->text = texts.rewardEarned;
-    } else {
-        countdown_->text = texts.rewardIn + std::to_string(static_cast<int>(std::ceil(kVideoSeconds - shownSeconds_))) + texts.seconds;
-    }
+    countdown_->text = secondsLeft == 0 ? texts.rewardEarned : texts.rewardIn + std::to_string(secondsLeft) + texts.seconds;
 }
 
 void AdOverlay::Update() {

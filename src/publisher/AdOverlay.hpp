@@ -57,6 +57,7 @@ private:
     float shownSeconds_ = 0;
     Listener listener_;
     TextComponent* countdown_ = nullptr;
+    int countdownShown_ = -1;  // the seconds left that the countdown says; 0: the reward is earned
     GameObject* progressFill_ = nullptr;
     GameObject* movingCup_ = nullptr;
     GameObject* closeButton_ = nullptr;
